@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ZIRACompiler/ShaderLabGenerator.h"
+#include "generator/shaderlab/ValueType.h"
+
+namespace shaderengine {
+
+/// The types of what one CG block has declared so far outside its functions.
+class CSymbols {
+public:
+    /// The functions of one name.
+    struct SOverloads {
+        std::map<std::vector<SValueType>, SValueType> resultsByParameters;
+        SValueType commonResult;  ///< Cannot be told once two of them differ.
+
+        /// Null unless the arguments match an overload, as they are or with their integers made floats.
+        const SValueType* Resolve(std::vector<SValueType> arguments) const;
+    };
+
+    /// A name that is given two types, as under a conditional, has none that can be told.
+    void DeclareGlobal(const std::string& name, const SValueType& type);
+    void DeclareStruct(const std::string& name, SStructType type);
+    void DeclareFunction(const std::string& name, std::vector<SValueType> parameters, const SValueType& result);
+
+    SValueType GetGlobalType(const std::string& name) const;
+    const SStructType* FindStruct(const std::string& name) const;
+    const SOverloads* FindFunction(const std::string& name) const;
+
+private:
+    std::map<std::string, SValueType> globals;
+    std::map<std::string, SStructType> structs;
+    std::map<std::string, SOverloads> functions;
+};
+
+/// The first declaration of a name in the innermost scope stays. Without a table nothing is entered.
+void DeclareLocal(const VariableTablePtr& vars, const std::string& name, std::string_view cgType, bool isArray);
+
+/// The CG type and the array flag of the innermost declaration of a name, or null.
+const std::pair<std::string, bool>* FindLocal(const VariableTablePtr& vars, const std::string& name);
+
+}  // namespace shaderengine

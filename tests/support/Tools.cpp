@@ -1,0 +1,83 @@
+#include "support/Tools.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+
+namespace test {
+
+CScratchDirectory::CScratchDirectory() : path(std::filesystem::temp_directory_path() / "zira-test-XXXXXX") {
+    if (!mkdtemp(path.data()))
+        throw std::runtime_error("Cannot create " + path);
+}
+
+CScratchDirectory::~CScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void CScratchDirectory::Write(const std::string& name, const std::string& text) const {
+    std::ofstream(path + "/" + name, std::ios::binary) << text;
+}
+
+std::string CScratchDirectory::Run(const std::string& command) const {
+    const int status = std::system(("cd '" + path + "' && " + command + " >output 2>&1").c_str());
+    const std::string output = ReadFile(path + "/output");
+    if (status != 0)
+        throw std::runtime_error(command + " failed:\n" + output);
+    return output;
+}
+
+std::string PrepareGLSL(const std::string& text) {
+    const std::string version = "#version 120\n";
+    if (text.rfind(version, 0) != 0)
+        return text;
+    // After the extension lines, which must come before any code.
+    std::string prepared = "#version 100\n" + text.substr(version.size());
+    return prepared.insert(prepared.find("#define"), "precision highp float;\n");
+}
+
+void ValidateGLSL(const SCustomShaderDescriptor& shader) {
+    const CScratchDirectory directory;
+    for (const auto& [pass, variant] : shader.renderPasses) {
+        directory.Write("stage.vert", PrepareGLSL(pass.stages.at(STAGE_VERTEX)->text));
+        directory.Write("stage.frag", PrepareGLSL(pass.stages.at(STAGE_FRAGMENT)->text));
+        directory.Run("'" GLSLANG_VALIDATOR "' -l stage.vert stage.frag");
+    }
+}
+
+std::vector<std::string> GetCGBlocks(const std::string& shaderLab) {
+    std::vector<std::string> blocks;
+    for (size_t at = shaderLab.find("CGPROGRAM"); at != std::string::npos; at = shaderLab.find("CGPROGRAM", at + 1))
+        blocks.push_back(Between(shaderLab.substr(at), "CGPROGRAM", "ENDCG"));
+    return blocks;
+}
+
+// Unity lets vert assign to the blend globals. glslang does so only when they are static.
+static std::string MarkBlendGlobalsStatic(std::string block) {
+    const std::regex assignment(R"((\w+) = (uint4\(0, 0, 0, 0\)|float4\(1\.0, 0\.0, 0\.0, 0\.0\));)");
+    const std::string prologue = Between(block, "v2f vert (", "v2f OrvOutput;");
+    for (std::sregex_iterator match(prologue.begin(), prologue.end(), assignment), end; match != end; ++match) {
+        const std::string type = match->str(2).substr(0, match->str(2).find('('));
+        block.insert(block.find(type + " " + match->str(1) + ";"), "static ");
+    }
+    return block;
+}
+
+std::string CrossCompileCG(const std::string& block, EShaderStage stage, const std::vector<std::string>& keywords) {
+    const CScratchDirectory directory;
+    // glslang books a call in a global's initialiser to the function defined last, and drops the callee along with it.
+    std::string source = MarkBlendGlobalsStatic(block);
+    directory.Write("pass.hlsl", source.insert(source.find("struct appdata"), "void initialisers() {}\n"));
+    std::string options = stage == STAGE_VERTEX ? "-S vert -e vert" : "-S frag -e frag";
+    for (const std::string& keyword : keywords)
+        options += " -D" + keyword;
+    directory.Run("'" GLSLANG_VALIDATOR "' -D -V --keep-uncalled --auto-map-bindings '-I" SOURCE_DIR
+                  "/tests/support/unity' " +
+                  options + " -o stage.spv pass.hlsl");
+    return directory.Run("'" SPIRV_CROSS "' --version 430 --no-es stage.spv");
+}
+
+}  // namespace test

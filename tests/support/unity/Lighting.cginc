@@ -1,0 +1,3 @@
+// A stand-in: see UnityCG.cginc.
+
+float4 _LightColor0;
