@@ -76,6 +76,9 @@ inline constexpr char kArrayElementsCallee[] = "NODE_ARR_INIT";
 /// The slots of SASTNode::exprs.
 inline constexpr size_t kConditionSlot = 0, kInitialiserSlot = 1, kStepSlot = 2;
 
+// <windows.h> has a macro of this name.
+#pragma push_macro("PP_VERSION")
+#undef PP_VERSION
 enum EPreprocessorType : int32_t {
     PP_NONE = -1,
     PP_VERSION,
@@ -89,6 +92,7 @@ enum EPreprocessorType : int32_t {
     PP_ELIF,
     PP_ENDIF,
 };
+#pragma pop_macro("PP_VERSION")
 
 struct SASTNode;
 using NodePtr = std::shared_ptr<SASTNode>;

@@ -7,8 +7,9 @@
 // a message. All of them lie far above what a real shader needs.
 namespace shaderengine::limits {
 
-/// Bytes in one source text. Tokens and nodes take up to a few hundred times the room of their text.
+/// Bytes and tokens in one source text. A token and its node take about 300 bytes, however short their text.
 inline constexpr size_t kMaxSourceSize = size_t{16} << 20;
+inline constexpr size_t kMaxTokens = size_t{4} << 20;
 
 /// Statements and brackets inside one another. Each level is a round through the recursive-descent parser.
 inline constexpr uint32_t kMaxNesting = 320;

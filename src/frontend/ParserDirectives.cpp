@@ -43,8 +43,10 @@ bool CShaderParser::ReadPreprocessor(DirectivePtr& directive) {
     return true;
 }
 
+// An argument may run on into further lines, where a line comment leaves no line-end token.
 bool CShaderParser::IsAtLineEnd() const {
-    return tokenStorage->IsEOL() || tokenStorage->GetToken().type == TOKEN_EOL || tokenStorage->IsExhausted();
+    const SToken& token = tokenStorage->GetToken();
+    return tokenStorage->IsEOL() || token.followsLineComment || token.type == TOKEN_EOL || tokenStorage->IsExhausted();
 }
 
 bool CShaderParser::ReadVersion(int32_t& version) {

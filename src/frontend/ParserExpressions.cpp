@@ -6,6 +6,8 @@ namespace shaderengine {
 // Takes an operator of the level and gives its node kind, or NODE_NONE.
 template <ELevel level>
 ENodeType CShaderParser::ConsumeOperator() {
+    if (tokenStorage->IsExhausted())
+        return NODE_NONE;
     const std::string_view text = tokenStorage->GetToken().text;
     for (const SOperator& row : kOperators) {
         if (row.level == level && row.spelling == text) {
@@ -31,8 +33,8 @@ bool CShaderParser::ReadLeftToRight(NodePtr& node) {
 
 // The operand of an operator that groups right to left, whose chain recurses before it has any height to measure.
 bool CShaderParser::ReadRightToLeft(Reader readOperand, NodePtr& node) {
-    const CLevel level(waitingOperators);
-    return CheckHeight(waitingOperators) && (this->*readOperand)(node);
+    const CLevel level(levelsAbove);
+    return CheckHeight(levelsAbove) && (this->*readOperand)(node);
 }
 
 // Makes `node` the left operand of a new node, which takes its place.
@@ -104,10 +106,10 @@ bool CShaderParser::ReadUnaryOps(NodePtr& node) {
 bool CShaderParser::ReadPostFixOps(NodePtr& node) {
     if (!ReadPrimary(node))
         return false;
-    while (!tokenStorage->IsExhausted()) {
+    while (true) {
         const ENodeType type = ConsumeOperator<ELevel::Postfix>();
         if (type == NODE_NONE)
-            break;
+            return true;
         if (type == NODE_ARR_INDEX) {
             if (!ReadIndex(node))
                 return false;
@@ -117,7 +119,6 @@ bool CShaderParser::ReadPostFixOps(NodePtr& node) {
         if ((type == NODE_MEMBER && !Require(ExpectIdent(node->value))) || !CheckHeight(node->height))
             return false;
     }
-    return true;
 }
 
 // index: expression "]" ("(" arguments)?

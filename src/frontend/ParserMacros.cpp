@@ -67,6 +67,7 @@ void CShaderParser::ReplaceFunctionalMacroArgment(NodePtr& node, const MacroArgu
         }
         return;
     }
+    const CLevel level(levelsAbove);
     ReplaceFunctionalMacroArgment(node->left, arguments);
     ReplaceFunctionalMacroArgment(node->right, arguments);
     for (NodePtr& child : node->children)
@@ -74,12 +75,17 @@ void CShaderParser::ReplaceFunctionalMacroArgment(NodePtr& node, const MacroArgu
     UpdateHeight(*node);
 }
 
-// Past the budget an empty node stands in for the copy, until CheckExpansion ends the read.
+// A copy that would break a bound is not made. An empty node stands in for it until CheckExpansion ends the read.
 NodePtr CShaderParser::CopyForExpansion(const SASTNode& node) {
-    if (expansionCost <= limits::kMacroExpansionBudget)
+    const bool isTooTall = levelsAbove + node.height > limits::kMaxExpressionHeight;
+    if (!isTooTall && expansionCost <= limits::kMacroExpansionBudget) {
         expansionCost += GetCopyCost(&node);
-    return expansionCost <= limits::kMacroExpansionBudget ? std::make_shared<SASTNode>(node)
-                                                          : CreateEmptyNode(NODE_NONE);
+        if (expansionCost <= limits::kMacroExpansionBudget)
+            return std::make_shared<SASTNode>(node);
+    }
+    NodePtr standIn = CreateEmptyNode(NODE_NONE);
+    standIn->height = limits::kMaxExpressionHeight + 1;
+    return standIn;
 }
 
 bool CShaderParser::CheckExpansion(const SASTNode& node) {

@@ -51,7 +51,9 @@ void AppendMessages(std::string& log, const CShaderCompiler& compiler) {
 bool Compile(const std::vector<uint8_t>& source, const std::string& shaderName,
              std::shared_ptr<SAstZIRADescriptor>& descriptor, std::string& log) {
     CShaderCompiler compiler;
-    if (!compiler.Build(std::string(source.begin(), source.end()), shaderName)) {
+    // One byte past the bound is all that Build needs in order to refuse a text.
+    const size_t size = std::min(source.size(), limits::kMaxSourceSize + 1);
+    if (!compiler.Build(std::string(source.data(), source.data() + size), shaderName)) {
         log += "[ShaderCompileError] ";
         AppendMessages(log, compiler);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -169,8 +170,8 @@ private:
     std::shared_ptr<CTokenStorage> tokenStorage;
     std::map<std::string, DirectivePtr, std::less<>> macros;
 
-    uint32_t nesting = 0;           ///< Statements and brackets around the read position.
-    uint32_t waitingOperators = 0;  ///< Prefix and assignment operators whose operand is being read.
+    uint32_t nesting = 0;      ///< Statements and brackets around the read position.
+    uint32_t levelsAbove = 0;  ///< Operators and macro nodes that wait for the node being made.
     size_t expansionCost = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "frontend/ShaderTokenizer.h"
 
+#include <utility>
+
 #include "frontend/Grammar.h"
+#include "frontend/Limits.h"
 #include "util/Text.h"
 
 namespace shaderengine {
@@ -55,6 +58,10 @@ bool CShaderTokenizer::Build() {
 
 bool CShaderTokenizer::AnalyzeToken() {
     while (!IsEOF()) {
+        if (tokenStorage->GetTokenCount() > limits::kMaxTokens) {
+            compileStatus->errors.push_back(fileName + " : The source text has too many tokens.\n");
+            return false;
+        }
         if (IsSkipChara() || IsReservedWord() || IsString() || IsIdent())
             continue;
         if (!IsNumber(cursor)) {
@@ -84,13 +91,14 @@ bool CShaderTokenizer::IsSkipChara() {
     return true;
 }
 
-// The comment takes its line end with it, unless a directive needs that line end to end at.
+// The comment takes its line end with it, except on a directive line.
 void CShaderTokenizer::SkipLineComment() {
     const size_t lineEnd = GetRest().find('\n');
     if (lineEnd == std::string_view::npos)
         cursor = tokenStorage->GetEndChara();
     else
-        cursor += directive.isOpen ? lineEnd : lineEnd + 1;
+        cursor += onDirectiveLine ? lineEnd : lineEnd + 1;
+    afterLineComment = true;
 }
 
 // The search starts on the comment's own first character, so slash, star, slash is a whole comment.
@@ -138,10 +146,11 @@ size_t CShaderTokenizer::MeasureOperator() const {
 }
 
 bool CShaderTokenizer::IsString() {
-    if (*cursor != '"' || GetRest().find('"', 1) == std::string_view::npos)
+    const size_t closingQuote = *cursor == '"' ? GetRest().find('"', 1) : std::string_view::npos;
+    if (closingQuote == std::string_view::npos)
         return false;
     ReadDoubleQuote(cursor);
-    TakeToken(TOKEN_STRING, GetRest().find('"'));
+    TakeToken(TOKEN_STRING, closingQuote - 1);
     return ReadDoubleQuote(cursor);
 }
 
@@ -195,23 +204,8 @@ void CShaderTokenizer::TakeToken(ETokenType type, size_t length) {
 }
 
 void CShaderTokenizer::CreateToken(ETokenType type, std::string_view text, const char* position) {
-    tokenStorage->AddToken({type, text, position});
-    if (type == TOKEN_DIRECTIVE)
-        directive = {true, 0, false};
-    else if (directive.isOpen)
-        FollowDirective(type, text);
-}
-
-void CShaderTokenizer::FollowDirective(ETokenType type, std::string_view text) {
-    if (type == TOKEN_EOL) {
-        directive.isOpen = directive.openBrackets > 0 || directive.awaitsOperand;
-        return;
-    }
-    const bool isReserved = type == TOKEN_RESERVED;
-    const bool closes = isReserved && (text == ")" || text == "]");
-    const bool opens = isReserved && (text == "(" || text == "[");
-    directive.openBrackets += static_cast<int32_t>(opens) - static_cast<int32_t>(closes);
-    directive.awaitsOperand = isReserved && !closes && text != "++" && text != "--";
+    tokenStorage->AddToken({type, std::exchange(afterLineComment, false), text, position});
+    onDirectiveLine = type == TOKEN_DIRECTIVE || (onDirectiveLine && type != TOKEN_EOL);
 }
 
 void CShaderTokenizer::OutputError(const std::string& message) {

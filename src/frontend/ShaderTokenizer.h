@@ -28,14 +28,6 @@ private:
         ETokenType type;
     };
 
-    /// The directive being cut. Its last expression carries it over a line end while a bracket is open or an operator
-    /// waits for its operand.
-    struct SDirectiveLine {
-        bool isOpen = false;
-        int32_t openBrackets = 0;
-        bool awaitsOperand = false;
-    };
-
     bool AnalyzeToken();
 
     // The token classes. One that applies at the cursor consumes its characters and gives true.
@@ -49,7 +41,6 @@ private:
     void SkipBlockComment();
     ETokenType ClassifyWord(std::string_view word) const;
     size_t MeasureOperator() const;
-    void FollowDirective(ETokenType type, std::string_view text);
 
     static bool IsNumber(const char* chara) { return *chara >= '0' && *chara <= '9'; }
     static bool IsAlpha(const char* chara);
@@ -71,7 +62,8 @@ private:
 
     std::vector<SReservedWord> reservedWords;
     std::bitset<256> reservedInitials;
-    SDirectiveLine directive;
+    bool onDirectiveLine = false;
+    bool afterLineComment = false;
 };
 
 }  // namespace shaderengine

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "frontend/Limits.h"
+
 namespace shaderengine {
 
 CTokenStorage::CTokenStorage(std::string text)
-    : source(std::move(text)), startChara(source.data()), endChara(source.data() + source.size()) {}
+    : source(std::move(text)), startChara(source.data()), endChara(source.data() + source.size()) {
+    // Enough for ordinary code, which spares a large source the copying of a growing list.
+    tokens.reserve(std::min(source.size() / 2, limits::kMaxTokens + 1));
+}
 
 void CTokenStorage::SetTokenIndex(int32_t index) {
     tokenIndex = index;

@@ -21,6 +21,7 @@ enum ETokenType : int32_t {
 /// `text` and `position` point into the token storage's copy of the source.
 struct SToken {
     ETokenType type = TOKEN_NONE;
+    bool followsLineComment = false;
     std::string_view text;
     const char* position = nullptr;
 };
@@ -37,6 +38,7 @@ public:
     const char* GetStartChara() const { return startChara; }
     const char* GetEndChara() const { return endChara; }
     void AddToken(const SToken& token) { tokens.push_back(token); }
+    size_t GetTokenCount() const { return tokens.size(); }
 
     int32_t GetTokenIndex() const { return tokenIndex; }
     /// Goes back to a saved position, whose token then counts as unread.

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <exception>
 
 #include "ZIRACompiler/CoreLibraries.h"
 #include "ZIRACompiler/Graph.h"

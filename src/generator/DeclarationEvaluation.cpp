@@ -1,5 +1,6 @@
 // From the statements of a pass's blocks to value records, render parameters and variant keywords.
 #include <cstring>
+#include <tuple>
 
 #include "ZIRACompiler/ShaderGenerator.h"
 #include "frontend/Grammar.h"

@@ -65,7 +65,10 @@ private:
         stream.clear();
         stream.str(std::string(literal));
         double value = 0;
-        return stream >> value ? std::optional(value) : std::nullopt;
+        // Only some standard libraries fail on a literal that is too small for a double.
+        if (!(stream >> value) || (value == 0 && literal.find_first_not_of("0.") != std::string_view::npos))
+            return std::nullopt;
+        return value;
     }
 
     std::string_view rest;

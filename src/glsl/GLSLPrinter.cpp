@@ -115,14 +115,31 @@ void CGLSLPrinter::DeclareVariable(const SDeclaration& declaration) {
     }
 }
 
+// What one branch of a conditional declares hides nothing in the next.
+void CGLSLPrinter::NoteDirective(const SASTPreprocessor& directive) {
+    if (directive.type == PP_IF || directive.type == PP_IFDEF || directive.type == PP_IFNDEF)
+        conditionals.push_back(hidings.size());
+    if (conditionals.empty())
+        return;
+    while ((directive.type == PP_ELSE || directive.type == PP_ELIF) && hidings.size() > conditionals.back())
+        EndLastHiding();
+    if (directive.type == PP_ENDIF)
+        conditionals.pop_back();
+}
+
 void CGLSLPrinter::EnterScope() {
     ++scopeDepth;
 }
 
 void CGLSLPrinter::LeaveScope() {
-    for (; !hidings.empty() && hidings.back().first == scopeDepth; hidings.pop_back())
-        hiddenOutputs.erase(hidings.back().second);
+    while (!hidings.empty() && hidings.back().first == scopeDepth)
+        EndLastHiding();
     --scopeDepth;
+}
+
+void CGLSLPrinter::EndLastHiding() {
+    hiddenOutputs.erase(hidings.back().second);
+    hidings.pop_back();
 }
 
 bool CGLSLPrinter::IsEncodedOutput(const std::string& name) const {

@@ -33,8 +33,10 @@ private:
 
     void DeclareStruct(const SASTNode& node) override;
     void DeclareVariable(const SDeclaration& declaration) override;
+    void NoteDirective(const SASTPreprocessor& directive) override;
     void EnterScope() override;
     void LeaveScope() override;
+    void EndLastHiding();
     bool IsEncodedOutput(const std::string& name) const;
 
     CGLSLGenerator& generator;
@@ -47,6 +49,7 @@ private:
     int scopeDepth = 0;
     std::set<std::string_view> hiddenOutputs;
     std::vector<std::pair<int, std::string_view>> hidings;  ///< The scope that hid each of them, innermost last.
+    std::vector<size_t> conditionals;  ///< The number of hidings at each open #if.
 };
 
 }  // namespace shaderengine

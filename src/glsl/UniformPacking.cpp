@@ -1,6 +1,8 @@
 // Gives each uniform its place: matrix slots first, then vec4 rows. The engine fills its buffers by these places, so
 // every detail is contract, down to the numbering of the padding.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "ZIRACompiler/GLSLGenerator.h"
 

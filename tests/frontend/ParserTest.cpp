@@ -90,7 +90,7 @@ TEST(Parser, ExpandsMacrosOnTrees) {
         {"#define true 0\nx = true", "(= x ?true)"},
         {"#define N 4\nfloat N", "(var float 4)"},
         {"void f() {\n#define N 4\n}\nx = N", "(= x N)"},
-        {"#define A 1 + // goes on\n2 // ends\nx = A", "(= x (+ 1 2))"},
+        {"#define A 1 + // goes on\n2\n+ 3 // ends\nx = A", "(= x (+ (+ 1 2) 3))"},
     });
 }
 

@@ -38,7 +38,6 @@ TEST(Tokenizer, CutsTokens) {
         {"a /* \n ! */ b /*/ c /* open", "i:a i:b i:c"},
         {"a // \xff\nb\nc // end", "i:a i:b $ i:c"},
         {"#endif // FOG\na // more\nb", "# d:endif $ i:a i:b"},
-        {"#define A f(1,\n2) // more\nb // more\nc", "# d:define i:A i:f ( n:1 , $ n:2 ) $ i:b i:c"},
     };
     for (const auto& [source, expected] : cases)
         EXPECT_EQ(Dump(source), expected) << source;

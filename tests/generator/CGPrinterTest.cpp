@@ -85,6 +85,7 @@ TEST(CGPrinter, MultipliesWhateverIsAMatrixWithMul) {
         {"v = m * SUM;", "v = mul(m, a) + b;"},
         {"m *= n; v *= m; m *= s;", "m = mul(m, n);\nv = mul(v, m);\nm *= s;"},
         {"{ vec4 m = m * v; v = m * v; } v = m * v;", "{\n\tfloat4 m = mul(m, v);\n\tv = m * v;\n}\nv = mul(m, v);"},
+        {"#if A\nmat4 t;\n#else\nvec4 t; v = t * v;", "#if A\nfloat4x4 t;\n#else \nfloat4 t;\nv = t * v;"},
         {"for (int g = 0;;) i = g * i; v = g * v;", "for(int g = 0;;)\ti = g * i;\nv = mul(g, v);"},
         {"v = m * unknown * v + unknown * v;", "v = mul(m, unknown) * v + unknown * v;"},
         {"x = a == b && m != n && s == s;", "x = ((all(a == b) && !orvEqualMat4(m, n)) && (s == s));"},

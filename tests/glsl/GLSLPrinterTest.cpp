@@ -48,6 +48,7 @@ TEST(GLSLPrinter, EncodesOnlyAssignmentsToAColourOutputItself) {
     };
     EXPECT_EQ(countEncodings("void f() { color = c; } void main() { x = color = c; }"), 2u);
     EXPECT_EQ(countEncodings("void f(vec4 color) {} void main() { { vec4 color; } color = c; }"), 1u);
+    EXPECT_EQ(countEncodings("void main() {\n#if A\nvec4 color; color = c;\n#else\ncolor = c;\n#endif\n}"), 1u);
     EXPECT_EQ(countEncodings("void main() { color = c; }", "renderparam { int orv_color_space = 1; }"), 0u);
     EXPECT_EQ(countEncodings("void main() { material.color = c; color.rgba = c; color += c; mask = c; plain = c; }"),
               0u);

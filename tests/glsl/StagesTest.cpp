@@ -64,8 +64,8 @@ TEST(GLSLStages, AnAuthorsNamesDoNotCaptureThePlatformLibrarysLocals) {
     const std::string source = Shader(
         Pass("#pragma zira_enabled_extension normal_shadowmap\n#pragma zira_enabled_extension instance_data_map\n"
              "#pragma zira_enabled_extension skinmesh_animation\n" +
-             uniforms("vertex", "p; float t; float element; float flag; float width; float X") +
-             uniforms("fragment", "result; float bias; float d; float fade; float shadow; float dist")));
+             uniforms("vertex", "p; float t; float element; float flag; float width; float Weight") +
+             uniforms("fragment", "result; float bias; float d; float fade; float shadow; float worldPos")));
     ValidateGLSL(ToGLSL(source, EDialect::WebGL).shader);
 }
 

@@ -118,13 +118,13 @@ uniform vec4 g_ORV_Vec4Array_vertex[19];
 uniform vec4	g_ORV_Matrix4x3Array_vertex[154 * 3];
 uniform sampler2D ORV_INSTANCE_DATA_MAP_vertex;
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -135,24 +135,24 @@ vec4 orvTexture(sampler2D tex, vec2 uv)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 
-highp vec4 orvFetchElement(int vec4_idx)
+highp vec4 orvFetchElement(int orv_elementIndex)
 {
 	highp float orv_invWidth = 1.0 / ORV_INSTANCE_DATA_PARAM_0.x;
 	highp float orv_invHeight = 1.0 / ORV_INSTANCE_DATA_PARAM_0.y;
-	highp float orv_rows = (float(vec4_idx) + 0.5) * orv_invWidth;
+	highp float orv_rows = (float(orv_elementIndex) + 0.5) * orv_invWidth;
 	return texture2D(ORV_INSTANCE_DATA_MAP, vec2(fract(orv_rows), (floor(orv_rows) + 0.5) * orv_invHeight));
 }
 
-float orvFetchScalarNo16BytesAligned(int scalar_idx)
+float orvFetchScalarNo16BytesAligned(int orv_scalarIndex)
 {
-	int orv_component = int(mod(float(scalar_idx), 4.0));
-	vec4 orv_element = orvFetchElement((scalar_idx - orv_component) / 4);
+	int orv_component = int(mod(float(orv_scalarIndex), 4.0));
+	vec4 orv_element = orvFetchElement((orv_scalarIndex - orv_component) / 4);
 	if (orv_component == 0)
 		return orv_element.x;
 	if (orv_component == 1)
@@ -161,47 +161,47 @@ float orvFetchScalarNo16BytesAligned(int scalar_idx)
 		return orv_element.z;
 	return orv_element.w;
 }
-mat4 orvFetchMat4(int vec4_idx)
+mat4 orvFetchMat4(int orv_elementIndex)
 {
-	return mat4(orvFetchElement(vec4_idx), orvFetchElement(vec4_idx + 1),
-		orvFetchElement(vec4_idx + 2), orvFetchElement(vec4_idx + 3));
+	return mat4(orvFetchElement(orv_elementIndex), orvFetchElement(orv_elementIndex + 1),
+		orvFetchElement(orv_elementIndex + 2), orvFetchElement(orv_elementIndex + 3));
 }
-mat4 orvCalcInstanceWorldMatrix(float InstanceID)
+mat4 orvCalcInstanceWorldMatrix(float orv_instanceID)
 {
-	if (orvFetchScalarNo16BytesAligned(int(ORV_INSTANCE_DATA_PARAM_1.x) * 4 + int(InstanceID)) == 0.0)
+	if (orvFetchScalarNo16BytesAligned(int(ORV_INSTANCE_DATA_PARAM_1.x) * 4 + int(orv_instanceID)) == 0.0)
 		return mat4(0.0);
-	return orvFetchMat4(int(ORV_INSTANCE_DATA_PARAM_1.y) + int(InstanceID) * 4);
+	return orvFetchMat4(int(ORV_INSTANCE_DATA_PARAM_1.y) + int(orv_instanceID) * 4);
 }
-vec4 orvCalcInstanceUVScaleOffset(float InstanceID)
+vec4 orvCalcInstanceUVScaleOffset(float orv_instanceID)
 {
 	if (ORV_INSTANCE_DATA_PARAM_1.w == -1.0)
 		return vec4(1.0, 1.0, 0.0, 0.0);
-	return orvFetchElement(int(ORV_INSTANCE_DATA_PARAM_1.w) + int(InstanceID));
+	return orvFetchElement(int(ORV_INSTANCE_DATA_PARAM_1.w) + int(orv_instanceID));
 }
-vec4 orvCalcInstanceDiffuseColor(float InstanceID)
+vec4 orvCalcInstanceDiffuseColor(float orv_instanceID)
 {
 	if (ORV_INSTANCE_DATA_PARAM_1.z == -1.0)
 		return vec4(1.0, 1.0, 1.0, 1.0);
-	return orvFetchElement(int(ORV_INSTANCE_DATA_PARAM_1.z) + int(InstanceID));
+	return orvFetchElement(int(ORV_INSTANCE_DATA_PARAM_1.z) + int(orv_instanceID));
 }
 
-mat4 orvGetMatrixFromDualQuaternion(int Index)
+mat4 orvGetMatrixFromDualQuaternion(int orv_index)
 {
-	vec4 orv_rowX = g_ORV_Matrix4x3Array_vertex[Index * 3 + 0];
-	vec4 orv_rowY = g_ORV_Matrix4x3Array_vertex[Index * 3 + 1];
-	vec4 orv_rowZ = g_ORV_Matrix4x3Array_vertex[Index * 3 + 2];
+	vec4 orv_rowX = g_ORV_Matrix4x3Array_vertex[orv_index * 3 + 0];
+	vec4 orv_rowY = g_ORV_Matrix4x3Array_vertex[orv_index * 3 + 1];
+	vec4 orv_rowZ = g_ORV_Matrix4x3Array_vertex[orv_index * 3 + 2];
 	return mat4(
 		orv_rowX[0], orv_rowY[0], orv_rowZ[0], 0.0,
 		orv_rowX[1], orv_rowY[1], orv_rowZ[1], 0.0,
 		orv_rowX[2], orv_rowY[2], orv_rowZ[2], 0.0,
 		orv_rowX[3], orv_rowY[3], orv_rowZ[3], 1.0);
 }
-mat4 orvCalcSkinMatrix(vec4 Index, vec4 Weight)
+mat4 orvCalcSkinMatrix(vec4 orv_index, vec4 orv_weight)
 {
-	return orvGetMatrixFromDualQuaternion(int(Index[0])) * Weight[0]
-		+ orvGetMatrixFromDualQuaternion(int(Index[1])) * Weight[1]
-		+ orvGetMatrixFromDualQuaternion(int(Index[2])) * Weight[2]
-		+ orvGetMatrixFromDualQuaternion(int(Index[3])) * Weight[3];
+	return orvGetMatrixFromDualQuaternion(int(orv_index[0])) * orv_weight[0]
+		+ orvGetMatrixFromDualQuaternion(int(orv_index[1])) * orv_weight[1]
+		+ orvGetMatrixFromDualQuaternion(int(orv_index[2])) * orv_weight[2]
+		+ orvGetMatrixFromDualQuaternion(int(orv_index[3])) * orv_weight[3];
 }
 vec2 orvCalcUVTransform(vec2 SrcUV, vec4 TexST){
 	return SrcUV.xy * TexST.xy + TexST.zw;
@@ -351,13 +351,13 @@ uniform vec4 g_ORV_Vec4Array_fragment[30];
 	#define ORV_PADDING178 g_ORV_Vec4Array_fragment[29].w
 uniform sampler2D _Atlas;
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -384,9 +384,9 @@ vec4 orvTextureCubeLOD(samplerCube tex, vec3 dir, float lod)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 void main(){

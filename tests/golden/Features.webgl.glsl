@@ -113,13 +113,13 @@ uniform vec4 g_ORV_Vec4Array_vertex[19];
 	#define ORV_PADDING70 g_ORV_Vec4Array_vertex[18].w
 uniform sampler2D _Height;
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -130,9 +130,9 @@ vec4 orvTexture(sampler2D tex, vec2 uv)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 mat4 bend = mat4(1.0);
@@ -285,13 +285,13 @@ uniform vec4 g_ORV_Vec4Array_fragment[30];
 uniform sampler2D ORV_LIGHTMAP_fragment;
 uniform samplerCube _Sky;
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -318,9 +318,9 @@ vec4 orvTextureCubeLOD(samplerCube tex, vec3 dir, float lod)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 void main(){

@@ -113,13 +113,13 @@ uniform vec4 g_ORV_Vec4Array_vertex[19];
 
 #define ZIRA_SHADOW_NORMAL
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -130,15 +130,15 @@ vec4 orvTexture(sampler2D tex, vec2 uv)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 
-vec4 orvCalcShadowCoord(vec3 worldPos)
+vec4 orvCalcShadowCoord(vec3 orv_worldPos)
 {
-	return ORV_MATRIX_SHADOW_VP * vec4(worldPos, 1.0);
+	return ORV_MATRIX_SHADOW_VP * vec4(orv_worldPos, 1.0);
 }
 void main(){
 	vec4 world = ORV_MATRIX_W_vertex * vec4(position, 1.0);
@@ -296,13 +296,13 @@ uniform sampler2D _Albedo;
 
 #define ZIRA_SHADOW_NORMAL
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -329,30 +329,30 @@ vec4 orvTextureCubeLOD(samplerCube tex, vec3 dir, float lod)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 
-float orvCalcShadowAttenuation(vec4 shadowCoord, vec3 worldPos)
+float orvCalcShadowAttenuation(vec4 orv_shadowCoord, vec3 orv_worldPos)
 {
 #ifdef ZIRA_SHADOW_NORMAL
 	float orv_result = 1.0;
 	float orv_bias = ORV_SHADOW_PARAM_0.x;
-	vec2 orv_uv = shadowCoord.xy / shadowCoord.w;
+	vec2 orv_uv = orv_shadowCoord.xy / orv_shadowCoord.w;
 	if (orv_uv.x > 0.01 && orv_uv.y > 0.01 && orv_uv.x < 0.99 && orv_uv.y < 0.99)
 	{
 		float orv_area = ORV_SHADOW_PARAM_1.x;
 		float orv_fade = ORV_SHADOW_PARAM_1.y;
-		float orv_dist = distance(worldPos, ORV_SHADOW_PARAM_0.yzw);
+		float orv_dist = distance(orv_worldPos, ORV_SHADOW_PARAM_0.yzw);
 		float orv_rate = 0.0;
 		if (orv_dist < orv_area - orv_fade)
 			orv_rate = 1.0;
 		else if (orv_dist < orv_area)
 			orv_rate = (orv_area - orv_dist) / orv_fade;
-		float orv_depth = clamp(shadowCoord.z - orv_bias / shadowCoord.w, 0.0, 1.0);
-		float orv_lit = texture2DProj(ORV_SHADOWMAP, shadowCoord).r >= orv_depth ? 1.0 : 0.0;
+		float orv_depth = clamp(orv_shadowCoord.z - orv_bias / orv_shadowCoord.w, 0.0, 1.0);
+		float orv_lit = texture2DProj(ORV_SHADOWMAP, orv_shadowCoord).r >= orv_depth ? 1.0 : 0.0;
 		float orv_shadow = (1.0 - orv_lit) * orv_rate;
 		orv_result = (1.0 - orv_shadow) * 0.5 + 0.5;
 	}

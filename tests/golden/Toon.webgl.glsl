@@ -103,13 +103,13 @@ uniform vec4 g_ORV_Vec4Array_vertex[19];
 	#define ORV_PADDING74 g_ORV_Vec4Array_vertex[18].z
 	#define ORV_PADDING75 g_ORV_Vec4Array_vertex[18].w
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -120,9 +120,9 @@ vec4 orvTexture(sampler2D tex, vec2 uv)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 float toonRimStrength = 0.3;
@@ -276,13 +276,13 @@ uniform vec4 g_ORV_Vec4Array_fragment[30];
 	#define ORV_PADDING177 g_ORV_Vec4Array_fragment[29].z
 	#define ORV_PADDING178 g_ORV_Vec4Array_fragment[29].w
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -309,9 +309,9 @@ vec4 orvTextureCubeLOD(samplerCube tex, vec3 dir, float lod)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 float toonRimStrength = 0.3;
@@ -440,13 +440,13 @@ uniform vec4 g_ORV_Vec4Array_vertex[19];
 	#define ORV_PADDING252 g_ORV_Vec4Array_vertex[18].z
 	#define ORV_PADDING253 g_ORV_Vec4Array_vertex[18].w
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -454,9 +454,9 @@ vec4 orvTexture(sampler2D tex, vec2 uv)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 void main(){
@@ -593,13 +593,13 @@ uniform vec4 g_ORV_Vec4Array_fragment[30];
 	#define ORV_PADDING368 g_ORV_Vec4Array_fragment[29].z
 	#define ORV_PADDING369 g_ORV_Vec4Array_fragment[29].w
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -617,9 +617,9 @@ vec4 orvTextureCubeLOD(samplerCube tex, vec3 dir, float lod)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 void main(){

@@ -100,13 +100,13 @@ layout(std140) uniform ConstantBuffer0 {
 	float ORV_PADDING69;
 };
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -117,9 +117,9 @@ vec4 orvTexture(sampler2D tex, vec2 uv)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 vec2 orvCalcUVTransform(vec2 SrcUV, vec4 TexST){
@@ -265,13 +265,13 @@ layout(std140) uniform ConstantBuffer2 {
 };
 uniform sampler2D _MainTex;
 
-vec4 orvGammatoLinear(vec4 SrcCol)
+vec4 orvGammatoLinear(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(2.2)), orv_color[3]);
 }
-vec4 orvLineartoGamma(vec4 SrcCol)
+vec4 orvLineartoGamma(vec4 orv_color)
 {
-	return vec4(pow(SrcCol.rgb, vec3(1.0 / 2.2)), SrcCol[3]);
+	return vec4(pow(orv_color.rgb, vec3(1.0 / 2.2)), orv_color[3]);
 }
 vec4 orvTexture(sampler2D tex, vec2 uv)
 {
@@ -298,9 +298,9 @@ vec4 orvTextureCubeLOD(samplerCube tex, vec3 dir, float lod)
 	return col;
 }
 
-vec2 orvCalcLightMapUV(vec2 SrcUV, vec4 TexST)
+vec2 orvCalcLightMapUV(vec2 orv_srcUV, vec4 orv_texST)
 {
-	vec2 orv_uv = vec2(SrcUV.x, 1.0 - SrcUV.y) * TexST.xy + TexST.zw;
+	vec2 orv_uv = vec2(orv_srcUV.x, 1.0 - orv_srcUV.y) * orv_texST.xy + orv_texST.zw;
 	return vec2(orv_uv.x, 1.0 - orv_uv.y);
 }
 void main(){

@@ -71,6 +71,14 @@ TEST_P(HostileInput, IsRefusedWithALocatedMessageOrCompilesOnASmallStack) {
 INSTANTIATE_TEST_SUITE_P(Families, HostileInput, testing::ValuesIn(hostile::GetFamilies()),
                          testing::PrintToStringParamName());
 
+TEST(LargeInput, TheRecursionsOfParsingAndExpandingDoNotAddUp) {
+    const std::string defines = "#define C(x) " + Repeat("f(", 250) + "x" + Repeat(")", 250) + "\n#define D(x) C(C(C(x)))\n";
+    for (const size_t prefixes : {0, 760}) {
+        const std::string source = InMain(Repeat("f(", 310) + Repeat("- ", prefixes) + "D(D(a))" + Repeat(")", 310) + ";", defines);
+        RunOnSmallStack([&] { EXPECT_THAT(ToShaderLab(source).log, HasSubstr("too deeply")); });
+    }
+}
+
 TEST(LargeInput, FlatListsAreNotLimited) {
     RunOnSmallStack([] {
         ExpectBothTargets(InMain(Repeat("a;", 100000)));
@@ -101,6 +109,7 @@ TEST(LargeInput, ALibraryRepeatedByManyPassesMeetsTheBoundOnGeneratedText) {
 TEST(LargeInput, AHugeSourceIsRefused) {
     EXPECT_EQ(ToShaderLab(std::string(17 << 20, '(')).log,
               "[ShaderCompileError] test : The source text is too large.\n");
+    EXPECT_THAT(ToShaderLab(InMain(Repeat("a;", 3 << 20))).log, HasSubstr("The source text has too many tokens.\n"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <stdexcept>
 
 namespace test {
@@ -57,12 +57,9 @@ std::vector<std::string> GetCGBlocks(const std::string& shaderLab) {
 
 // Unity lets vert assign to the blend globals. glslang does so only when they are static.
 static std::string MarkBlendGlobalsStatic(std::string block) {
-    const std::regex assignment(R"((\w+) = (uint4\(0, 0, 0, 0\)|float4\(1\.0, 0\.0, 0\.0, 0\.0\));)");
-    const std::string prologue = Between(block, "v2f vert (", "v2f OrvOutput;");
-    for (std::sregex_iterator match(prologue.begin(), prologue.end(), assignment), end; match != end; ++match) {
-        const std::string type = match->str(2).substr(0, match->str(2).find('('));
-        block.insert(block.find(type + " " + match->str(1) + ";"), "static ");
-    }
+    std::istringstream prologue(Between(block, "v2f vert (appdata OrvInput)\n\t\t\t{", "v2f OrvOutput;"));
+    for (std::string name, equals, value; prologue >> name >> equals >> std::ws && std::getline(prologue, value);)
+        block.insert(block.find(value.substr(0, value.find('(')) + " " + name + ";"), "static ");
     return block;
 }
 

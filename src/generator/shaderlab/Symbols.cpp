@@ -47,7 +47,7 @@ void DeclareLocal(const VariableTablePtr& vars, const std::string& name, std::st
         return;
     if (vars->scopes.empty())
         vars->scopes.emplace_back();
-    vars->scopes.back().try_emplace(name, cgType, isArray);
+    vars->scopes.back().insert_or_assign(name, std::pair(std::string(cgType), isArray));
 }
 
 const std::pair<std::string, bool>* FindLocal(const VariableTablePtr& vars, const std::string& name) {

@@ -36,7 +36,8 @@ private:
     std::map<std::string, SOverloads> functions;
 };
 
-/// The first declaration of a name in the innermost scope stays. Without a table nothing is entered.
+/// Enters a name in the innermost scope, if there is a table. A second declaration there stands in another branch of a
+/// conditional, and so replaces the first.
 void DeclareLocal(const VariableTablePtr& vars, const std::string& name, std::string_view cgType, bool isArray);
 
 /// The CG type and the array flag of the innermost declaration of a name, or null.
