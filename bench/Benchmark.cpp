@@ -1,10 +1,16 @@
 // Times the library beside glslang's parser, on the same functions. Sizes are bytes of source, or numbers of locals.
+//
+// Left alone, glibc gives freed pages back to the system or keeps them depending on what ran before, and faulting them
+// in again can cost more than the compile. So the heap's state is set here, alike for both sides: a warm heap keeps its
+// pages, and a cold one gives them back after every call.
 #include <ZIRACompiler/ShaderEngine.h>
 #include <ZIRACompiler/ZIRACompiler.h>
 #include <benchmark/benchmark.h>
 #include <glslang/Public/ResourceLimits.h>
 #include <glslang/Public/ShaderLang.h>
+#include <malloc.h>
 
+#include <climits>
 #include <cstdlib>
 #include <regex>
 
@@ -65,6 +71,24 @@ bool CallFlat(const std::string& source) {
     return succeeded;
 }
 
+enum EHeap { Warm, Cold };
+
+template <class Work>
+void Measure(benchmark::State& state, EHeap heap, const Work& work) {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    work();  // glslang's first parse builds its tables of built-in functions, which it then keeps.
+    for (auto _ : state) {
+        if (heap == Cold) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
+        work();
+    }
+}
+
+template <EHeap heap>
 void GlslangParse(benchmark::State& state) {
     const std::string source = "#version 430 core\n" + MakeFunctions(state.range(0));
     const auto parse = [text = source.c_str()] {
@@ -73,23 +97,19 @@ void GlslangParse(benchmark::State& state) {
         Require(shader.parse(GetDefaultResources(), 430, false, EShMsgDefault));
     };
     glslang::InitializeProcess();
-    parse();  // The first parse builds the tables of built-in functions, which glslang then keeps.
-    for (auto _ : state)
-        parse();
+    Measure(state, heap, parse);
     glslang::FinalizeProcess();
 }
 
-template <std::string (*makeCode)(size_t)>
+template <std::string (*makeCode)(size_t), EHeap heap>
 void FlatCall(benchmark::State& state) {
     const std::string source = MakeShader(makeCode(state.range(0)));
-    for (auto _ : state)
-        Require(CallFlat(source));
+    Measure(state, heap, [&] { Require(CallFlat(source)); });
 }
 
 void FrontEnd(benchmark::State& state) {
     const std::string source = MakeShader(MakeFunctions(state.range(0)));
-    for (auto _ : state)
-        Require(CShaderCompiler().Build(source, "bench"));
+    Measure(state, Warm, [&] { Require(CShaderCompiler().Build(source, "bench")); });
 }
 
 template <class Generator>
@@ -97,8 +117,7 @@ void BackEnd(benchmark::State& state) {
     CShaderCompiler compiler;
     Require(compiler.Build(MakeShader(MakeFunctions(state.range(0))), "bench"));
     graphgl::CGraph device;
-    for (auto _ : state)
-        Require(Generator(&device).Build(compiler.GetZIRADescriptor(), {}, {}, {}));
+    Measure(state, Warm, [&] { Require(Generator(&device).Build(compiler.GetZIRADescriptor(), {}, {}, {})); });
 }
 
 // The flat call on the input that it refuses, and both targets on the largest that it takes.
@@ -122,12 +141,19 @@ void BySourceSize(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(5000)->Arg(15000)->Arg(150000)->Arg(1500000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(GlslangParse)->Apply(BySourceSize);
-BENCHMARK(FlatCall<MakeFunctions>)->Apply(BySourceSize);
+void ByLocals(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(GlslangParse<Warm>)->Apply(BySourceSize);
+BENCHMARK(FlatCall<MakeFunctions, Warm>)->Apply(BySourceSize);
+BENCHMARK(FlatCall<MakeLocals, Warm>)->Apply(ByLocals);
 BENCHMARK(FrontEnd)->Apply(BySourceSize);
 BENCHMARK(BackEnd<CShaderLabGenerator>)->Apply(BySourceSize);
 BENCHMARK(BackEnd<CGLSLGenerator>)->Apply(BySourceSize);
-BENCHMARK(FlatCall<MakeLocals>)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GlslangParse<Cold>)->Apply(BySourceSize);
+BENCHMARK(FlatCall<MakeFunctions, Cold>)->Apply(BySourceSize);
+BENCHMARK(FlatCall<MakeLocals, Cold>)->Apply(ByLocals);
 BENCHMARK(Hostile)
     ->DenseRange(0, static_cast<int>(hostile::GetFamilies().size()) - 1)
     ->Iterations(1)

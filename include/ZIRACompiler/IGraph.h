@@ -8,7 +8,7 @@
 #include "Export.h"
 
 // These types are the engine's. The compiler only names them.
-struct HWND__;
+struct HWND__;  // NOLINT(bugprone-reserved-identifier): Windows chose the name.
 struct S4D;
 struct SMatrix;
 class IConstantBuffer;

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Export.h"
@@ -21,10 +20,17 @@ struct SCodeGenContext {
     bool isAssignDone = false;  ///< Out: the node is a matrix column, and the text is that of its whole parent.
 };
 
-/// The variables known inside one function, innermost scope last. Each scope holds only its own declarations, from
-/// the printed name to the CG type and whether the variable is an array.
+struct SStructType;
+
+struct SLocalVariable {
+    std::string cgType;
+    bool isArray = false;
+    const SStructType* structType = nullptr;  ///< The generator's record of `cgType`, if that names a struct.
+};
+
+/// The variables known inside one function, innermost scope last. Each scope holds only its own declarations.
 struct SShaderLabVariableTable {
-    std::vector<std::map<std::string, std::pair<std::string, bool>>> scopes;
+    std::vector<std::map<std::string, SLocalVariable>> scopes;
 };
 
 using VariableTablePtr = std::shared_ptr<SShaderLabVariableTable>;

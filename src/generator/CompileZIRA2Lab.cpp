@@ -87,7 +87,7 @@ const char* CompileZIRA2Lab(const char* source, const char* shaderName, const ch
     if (source && *source == '\0')
         return "";
 
-    thread_local std::string document;
+    static thread_local std::string document;
     std::string log;
     bool isDocument = false;
     try {

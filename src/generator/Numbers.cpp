@@ -139,11 +139,13 @@ bool CShaderGenerator::ReadNumFromArgs(EShaderDataType elementType, const NodeLi
     if (arguments.empty() || (arguments.size() != 1 && arguments.size() != static_cast<size_t>(count)))
         return false;
     std::string text;
-    for (int32_t i = 0; i < count; ++i) {
-        const NodePtr& argument = arguments[arguments.size() == 1 ? 0 : i];
+    for (const NodePtr& argument : arguments) {
         if (!OutputNumberASTText(text, argument, kNoParent) || !ReadNumFromType(elementType, text, data))
             return false;
     }
+    const std::vector<uint8_t> last(data.end() - sizeof(float), data.end());
+    for (auto filled = static_cast<int32_t>(arguments.size()); filled < count; ++filled)
+        data.insert(data.end(), last.begin(), last.end());
     return true;
 }
 

@@ -49,7 +49,7 @@ private:
     int scopeDepth = 0;
     std::set<std::string_view> hiddenOutputs;
     std::vector<std::pair<int, std::string_view>> hidings;  ///< The scope that hid each of them, innermost last.
-    std::vector<size_t> conditionals;  ///< The number of hidings at each open #if.
+    std::vector<size_t> conditionals;                       ///< The number of hidings at each open #if.
 };
 
 }  // namespace shaderengine

@@ -97,6 +97,7 @@ TEST(CGPrinter, IndexesMatricesByColumn) {
         {"s = m[1][2] + o.m[i].x;", "s = transpose(m)[1][2] + transpose(o.m)[i].x;"},
         {"return m[1][2];", "return m[2][1];"},
         {"m[1][2] += s; m[i].z = s;", "m[2][1] += s;\nm[2][i] = s;"},
+        {"m[1].zy[i] = s;", "m[int2(2, 1)[i]][1] = s;"},
         {"s = m[1][2]++;", "s = m[2][1]++;"},
         {"m[0] = n[1];", "m = orvUpdateMatrix(m, 0, transpose(n)[1]);"},
         {"mats[i][i++] = column(n);", "mats[i] = orvUpdateMatrix(mats[i], i++, column(n));"},

@@ -72,9 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Families, HostileInput, testing::ValuesIn(hostile::GetF
                          testing::PrintToStringParamName());
 
 TEST(LargeInput, TheRecursionsOfParsingAndExpandingDoNotAddUp) {
-    const std::string defines = "#define C(x) " + Repeat("f(", 250) + "x" + Repeat(")", 250) + "\n#define D(x) C(C(C(x)))\n";
+    const std::string defines =
+        "#define C(x) " + Repeat("f(", 250) + "x" + Repeat(")", 250) + "\n#define D(x) C(C(C(x)))\n";
     for (const size_t prefixes : {0, 760}) {
-        const std::string source = InMain(Repeat("f(", 310) + Repeat("- ", prefixes) + "D(D(a))" + Repeat(")", 310) + ";", defines);
+        const std::string source =
+            InMain(Repeat("f(", 310) + Repeat("- ", prefixes) + "D(D(a))" + Repeat(")", 310) + ";", defines);
         RunOnSmallStack([&] { EXPECT_THAT(ToShaderLab(source).log, HasSubstr("too deeply")); });
     }
 }

@@ -60,10 +60,10 @@ const SSnippet kSnippets[] = {
      "B b; b.a.m = m; b.a.v = w; b.ms[1] = n; b.ms[1][0].yz = v.xy; b.a.m[2] += v;"
      "r = b.a.m * b.a.v + b.a.v * v + b.ms[1] * v + inner(b).m[2];",
      "struct A { mat4 m; vec4 v; }; struct B { A a; mat4 ms[2]; }; A inner(B b) { return b.a; }"},
-    {"FunctionResults", "r = f(v + w) * v + g(m + n) * v + f(v)[1] + pick(m) * v + pick(w) * v + pick(m3, 2) * v;",
+    {"FunctionResults", "r = f(v + w) * v + g(m + n) * v + f(v)[1] + pick(m) * v + pick(w) * v + pick(m3, 2, 3) * v;",
      "mat4 f(vec4 a) { return mat4(a, a * a, a.yxwz, -a); } vec4 g(mat4 a) { return a[1]; }"
-     "mat4 pick(mat4 a) { return a; } vec4 pick(vec4 a) { return a; } mat4 pick(mat3 a, float k) { return mat4(a) * k; "
-     "}"},
+     "mat4 pick(mat4 a) { return a; } vec4 pick(vec4 a) { return a; }"
+     "mat4 pick(mat3 a, float k, int l) { return mat4(a) * k * l; }"},
     {"Hiding",
      "{ vec4 m = w; r = m * v + m[1]; } for (int n = 2; n < 3; n++) { r += float(n * n); } r += m * v + n[0] + f(v);",
      "mat4 g = mat4(2.0); vec4 f(vec4 g) { return g * g; }"},
@@ -109,7 +109,7 @@ const SSnippet kSnippets[] = {
     {"MacrosWithoutParentheses",
      "r = m * SUM + w * APPLY(m, v) + APPLY(n, v - w).yzwx - SUM * m + -SUM; v = TWICE(m + n) * w;",
      "#define SUM v + w\n#define APPLY(a, b) a * b\n#define TWICE(x) (x * x)\n"},
-    {"MacrosAmongStatements", "\n#define K 2.0\n#define BOTH m * n\nr = m * K * v + mat4(K) * w + BOTH * v;"},
+    {"MacrosAmongStatements", "\n#define K -2.0\n#define BOTH m * n\nr = m * K * v + mat4(K) * w + BOTH * v;"},
     {"AllInOneExpression",
      "r = SQ(mat4(mat3(g)) + mat4(oneHalf())) * (m[i++].zyxw += vec4(vec2(v), vec2(s))) / ORV_LIGHT_DIR.z - -g[1] * "
      "SQ(n);",

@@ -122,17 +122,20 @@ bool CCGPrinter::EmitIndex(const SExpression& expression, SPlace place) {
 // m[i][j]  ->  m[j][i]        m[i].y  ->  m[1][i]        m[i].zy[j]  ->  m[int2(2, 1)[j]][i]
 bool CCGPrinter::EmitElement(const SColumnPath& path, SPlace place) {
     const SPlace operand = place.Under(NODE_ARR_INDEX);
-    if (!EmitWrapped("", path.matrix, "[", operand))
+    const SPlace row = SPlace::ValueOf(NODE_ARR_INDEX);
+    if (!Emit(path.matrix, operand))
         return false;
-    if (!path.row)
-        out += static_cast<char>('0' + GetSwizzleComponent(path.swizzle[0]));
-    else if (!path.swizzle.empty())
-        out += GetComponentVector(path.swizzle);
-
-    const bool picksFromSwizzle = path.row && !path.swizzle.empty();
-    return EmitWrapped(picksFromSwizzle ? "[" : "", path.row, picksFromSwizzle ? "]" : "",
-                       SPlace::ValueOf(NODE_ARR_INDEX)) &&
-           EmitWrapped("][", path.column, "]", operand);
+    if (!path.row) {
+        util::Append(out, "[", std::to_string(GetSwizzleComponent(path.swizzle[0])), "]");
+    } else if (path.swizzle.empty()) {
+        if (!EmitWrapped("[", path.row, "]", row))
+            return false;
+    } else {
+        util::Append(out, "[", GetComponentVector(path.swizzle));
+        if (!EmitWrapped("[", path.row, "]]", row))
+            return false;
+    }
+    return EmitWrapped("[", path.column, "]", operand);
 }
 
 bool CCGPrinter::EmitWrite(const SExpression& write, SPlace place) {

@@ -15,7 +15,7 @@ CCGPrinter::CCGPrinter(CShaderLabGenerator& generator, std::string& out, EShader
       stage(stage),
       stageIO(io),
       blendAttributes(blendAttributes),
-      analyser(*generator.GetCommonCompileParam(), generator.mapper, block.symbols, scope) {}
+      analyser(*generator.GetCommonCompileParam(), block.symbols, scope) {}
 
 bool CCGPrinter::PrintExcerpt(const NodePtr& node, ENodeType parentType, const NodePtr& parent,
                               const SFunctionScope& function, bool isBody, SCodeGenContext& context) {
@@ -47,8 +47,10 @@ bool CCGPrinter::PrintGlobal(const NodePtr& statement) {
 }
 
 bool CCGPrinter::PrintFunction(const SFunction& function) {
-    DeclareFunction(function);
+    generator.mapper.AssignUserFunction(function.name, function.returnType);
     const bool isMain = function.name == "main";
+    if (!isMain)
+        DeclareFunction(function);
     scope = {nullptr, std::make_shared<SShaderLabVariableTable>(), false};
     if (!(isMain ? PrintMainHeader() : PrintSignature(function)))
         return false;
@@ -121,19 +123,26 @@ void CCGPrinter::DeclareFunction(const SFunction& function) {
         if (const std::optional<SDeclaration> parameter = GetDeclaration(*node))
             parameters.push_back(analyser.GetNamedType(parameter->typeName, parameter->isArray));
     }
-    block.symbols.DeclareFunction(function.name, std::move(parameters), analyser.GetNamedType(function.returnType));
-    generator.mapper.AssignUserFunction(function.name, function.returnType);
+    block.symbols.DeclareFunction(function.name, parameters, analyser.GetNamedType(function.returnType));
 }
 
 void CCGPrinter::DeclareVariable(const SDeclaration& declaration) {
-    DeclareLocal(scope.vars, declaration.name, GetTypeName(declaration.typeName), declaration.isArray);
+    const std::string& typeName = declaration.typeName;
+    DeclareLocal(scope.vars, declaration.name,
+                 {std::string(GetTypeName(typeName)), declaration.isArray, block.symbols.FindStruct(typeName)});
 }
 
 // A define among statements is expanded by the target. From here on, its name stands for a value of the body's type.
 void CCGPrinter::NoteDirective(const SASTPreprocessor& directive) {
     const NodeList& args = directive.args;
-    if (directive.type == PP_DEFINE && args.size() == 2 && args[0]->type == NODE_VARIABLE)
-        block.symbols.DeclareGlobal(args[0]->value, analyser.Analyse(*args[1]).type);
+    const auto define = [&](const SASTNode& name, const SASTNode& body) {
+        if (directive.type == PP_DEFINE && name.type == NODE_VARIABLE)
+            block.symbols.DeclareGlobal(name.value, analyser.Analyse(body).type);
+    };
+    if (args.size() == 2)
+        define(*args[0], *args[1]);
+    else if (args.size() == 1 && args[0]->type == NODE_SUB)  // `#define K -2.0` is read as K - 2.0.
+        define(*args[0]->left, *args[0]->right);
 }
 
 void CCGPrinter::EnterScope() {

@@ -189,11 +189,8 @@ SValueType CExpressionAnalyser::GetVariableType(const std::string& name) const {
                 return {*value ? (*value)->type : DATA_TYPE_NONE};
         }
     }
-    if (const auto* local = FindLocal(scope.vars, name)) {
-        const auto& [cgType, isArray] = *local;
-        const EShaderDataType base = GetTypeOfCGName(cgType);
-        return {base, isArray, base == DATA_TYPE_NONE ? symbols.FindStruct(cgType) : nullptr};
-    }
+    if (const SLocalVariable* local = FindLocal(scope.vars, name))
+        return {GetTypeOfCGName(local->cgType), local->isArray, local->structType};
     return symbols.GetGlobalType(name);
 }
 
@@ -217,8 +214,7 @@ void CExpressionAnalyser::TypeCall(SExpression& call) const {
             call.traits.userCall = true;
         }
     } else if (!intrinsic && name != kArrayElementsCallee) {
-        // A struct, or a function of an earlier pass, of which only the mapper knows.
-        call.type = GetNamedType(mapper.GetUserFuncReturnType(name));
+        call.type.structType = symbols.FindStruct(name);
         call.traits.userCall = true;
     }
 }

@@ -47,9 +47,8 @@ struct SFunctionScope {
 /// Hands the type of each operand up to its parent. This is no type checker: it rejects nothing.
 class CExpressionAnalyser {
 public:
-    CExpressionAnalyser(const CCommonCompileParam& tables, const CShaderLabMapper& mapper, const CSymbols& symbols,
-                        const SFunctionScope& scope)
-        : tables(tables), mapper(mapper), symbols(symbols), scope(scope) {}
+    CExpressionAnalyser(const CCommonCompileParam& tables, const CSymbols& symbols, const SFunctionScope& scope)
+        : tables(tables), symbols(symbols), scope(scope) {}
 
     /// The result lives until the next call.
     const SExpression& Analyse(const SASTNode& node);
@@ -80,7 +79,6 @@ private:
     void TypeCall(SExpression& call) const;
 
     const CCommonCompileParam& tables;
-    const CShaderLabMapper& mapper;
     const CSymbols& symbols;
     const SFunctionScope& scope;
 

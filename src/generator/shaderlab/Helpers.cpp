@@ -32,7 +32,7 @@ std::string GetSourceElement(int row, int column) {
 // The CG constructor's argument number `index`. CG fills a matrix by rows; GLSL takes one apart by columns.
 std::string GetConvertedElement(EShaderDataType target, EShaderDataType source, int index) {
     const int sourceSize = GetDimension(source);
-    if (!IsMatrixType(target))
+    if (IsMatrixType(source) && !IsMatrixType(target))
         return GetSourceElement(index % sourceSize, index / sourceSize);
     const int row = index / GetDimension(target);
     const int column = index % GetDimension(target);

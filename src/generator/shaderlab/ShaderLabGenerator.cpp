@@ -20,7 +20,7 @@ bool AddPrefix(bool inMain, std::string& name, const ValueMap& values, const cha
 // The size of a local matrix, or of the matrices in a local array; 0 for any other name.
 int32_t GetLocalMatrixSize(const std::string& name, const VariableTablePtr& vars, bool inArray) {
     const auto* local = FindLocal(vars, name);
-    const EShaderDataType type = local && local->second == inArray ? GetTypeOfCGName(local->first) : DATA_TYPE_NONE;
+    const EShaderDataType type = local && local->isArray == inArray ? GetTypeOfCGName(local->cgType) : DATA_TYPE_NONE;
     return IsMatrixType(type) ? GetDimension(type) : 0;
 }
 
@@ -56,7 +56,7 @@ bool CShaderLabGenerator::OutputASTText(std::string& out, EShaderStage stage, co
 bool CShaderLabGenerator::CheckShaderLabBuiltInUniform(std::string& name, const VariableTablePtr& vars) const {
     for (const SBuiltInUniform& uniform : commonParam->GetBuiltInUniformValues()) {
         if (uniform.name == name) {
-            DeclareLocal(vars, uniform.unityName, GetCGTypeName(uniform.type), false);
+            DeclareLocal(vars, uniform.unityName, {GetShaderLabDataType(uniform.type)});
             name = uniform.name == kLightDirection ? kLightDirectionFactor : "";
             name += uniform.unityName;
             return true;

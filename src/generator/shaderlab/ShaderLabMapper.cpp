@@ -23,7 +23,7 @@ void CShaderLabMapper::InitBuiltInFunctions() {
 }
 
 void CShaderLabMapper::AssignUserFunction(const std::string& name, const std::string& returnType) {
-    userFunctions.emplace(name, returnType);
+    userFunctions.try_emplace(name, returnType);
 }
 
 bool CShaderLabMapper::CheckFunction(const std::string& name, std::string& cgName) const {

@@ -6,28 +6,42 @@
 
 namespace shaderengine {
 
-const SValueType* CSymbols::SOverloads::Resolve(std::vector<SValueType> arguments) const {
-    if (const SValueType* result = util::Find(resultsByParameters, arguments))
-        return result;
-    std::transform(arguments.begin(), arguments.end(), arguments.begin(), ToFloat);
-    return util::Find(resultsByParameters, arguments);
+namespace {
+
+std::vector<SValueType> GetShape(std::vector<SValueType> signature) {
+    std::transform(signature.begin(), signature.end(), signature.begin(), ToFloat);
+    return signature;
+}
+
+template <class Key>
+void EnterOrForget(std::map<Key, SValueType>& types, const Key& key, const SValueType& type) {
+    SValueType& entered = types.try_emplace(key, type).first->second;
+    if (entered != type)
+        entered = {};
+}
+
+}  // namespace
+
+const SValueType* CSymbols::SOverloads::Resolve(const Signature& arguments) const {
+    const SValueType* exact = util::Find(results, arguments);
+    return exact ? exact : util::Find(resultsByShape, GetShape(arguments));
 }
 
 void CSymbols::DeclareGlobal(const std::string& name, const SValueType& type) {
-    SValueType& declared = globals.emplace(name, type).first->second;
-    if (declared != type)
-        declared = {};
+    EnterOrForget(globals, name, type);
 }
 
 void CSymbols::DeclareStruct(const std::string& name, SStructType type) {
     structs.emplace(name, std::move(type));
 }
 
-void CSymbols::DeclareFunction(const std::string& name, std::vector<SValueType> parameters, const SValueType& result) {
+void CSymbols::DeclareFunction(const std::string& name, const SOverloads::Signature& parameters,
+                               const SValueType& result) {
     SOverloads& overloads = functions[name];
-    const bool differs = !overloads.resultsByParameters.empty() && overloads.commonResult != result;
+    const bool differs = !overloads.results.empty() && overloads.commonResult != result;
     overloads.commonResult = differs ? SValueType() : result;
-    overloads.resultsByParameters[std::move(parameters)] = result;
+    overloads.results[parameters] = result;
+    EnterOrForget(overloads.resultsByShape, GetShape(parameters), result);
 }
 
 SValueType CSymbols::GetGlobalType(const std::string& name) const {
@@ -42,15 +56,15 @@ const CSymbols::SOverloads* CSymbols::FindFunction(const std::string& name) cons
     return util::Find(functions, name);
 }
 
-void DeclareLocal(const VariableTablePtr& vars, const std::string& name, std::string_view cgType, bool isArray) {
+void DeclareLocal(const VariableTablePtr& vars, const std::string& name, SLocalVariable variable) {
     if (!vars)
         return;
     if (vars->scopes.empty())
         vars->scopes.emplace_back();
-    vars->scopes.back().insert_or_assign(name, std::pair(std::string(cgType), isArray));
+    vars->scopes.back().insert_or_assign(name, std::move(variable));
 }
 
-const std::pair<std::string, bool>* FindLocal(const VariableTablePtr& vars, const std::string& name) {
+const SLocalVariable* FindLocal(const VariableTablePtr& vars, const std::string& name) {
     if (!vars)
         return nullptr;
     for (auto scope = vars->scopes.rbegin(); scope != vars->scopes.rend(); ++scope) {

@@ -14,17 +14,20 @@ class CSymbols {
 public:
     /// The functions of one name.
     struct SOverloads {
-        std::map<std::vector<SValueType>, SValueType> resultsByParameters;
-        SValueType commonResult;  ///< Cannot be told once two of them differ.
+        using Signature = std::vector<SValueType>;
 
-        /// Null unless the arguments match an overload, as they are or with their integers made floats.
-        const SValueType* Resolve(std::vector<SValueType> arguments) const;
+        std::map<Signature, SValueType> results;
+        std::map<Signature, SValueType> resultsByShape;  ///< With integer parameters taken for floats.
+        SValueType commonResult;                         ///< Cannot be told once two results differ.
+
+        /// Null unless the arguments match an overload, exactly or in shape.
+        const SValueType* Resolve(const Signature& arguments) const;
     };
 
     /// A name that is given two types, as under a conditional, has none that can be told.
     void DeclareGlobal(const std::string& name, const SValueType& type);
     void DeclareStruct(const std::string& name, SStructType type);
-    void DeclareFunction(const std::string& name, std::vector<SValueType> parameters, const SValueType& result);
+    void DeclareFunction(const std::string& name, const SOverloads::Signature& parameters, const SValueType& result);
 
     SValueType GetGlobalType(const std::string& name) const;
     const SStructType* FindStruct(const std::string& name) const;
@@ -38,9 +41,9 @@ private:
 
 /// Enters a name in the innermost scope, if there is a table. A second declaration there stands in another branch of a
 /// conditional, and so replaces the first.
-void DeclareLocal(const VariableTablePtr& vars, const std::string& name, std::string_view cgType, bool isArray);
+void DeclareLocal(const VariableTablePtr& vars, const std::string& name, SLocalVariable variable);
 
-/// The CG type and the array flag of the innermost declaration of a name, or null.
-const std::pair<std::string, bool>* FindLocal(const VariableTablePtr& vars, const std::string& name);
+/// The innermost declaration of a name, or null.
+const SLocalVariable* FindLocal(const VariableTablePtr& vars, const std::string& name);
 
 }  // namespace shaderengine
