@@ -79,6 +79,17 @@ inline bool IsNegation(const SASTNode& node) {
     return node.type == NODE_SUB && node.left && node.left->type == NODE_NUM && node.left->value.empty();
 }
 
+/// Whether a node was written in parentheses that matter. Around a postfix form they do only where a macro has put bare
+/// arithmetic under it: after `#define SUM a + b`, the text of `(SUM.x)` is (a + b.x).
+inline bool IsEnclosed(const SASTNode& node) {
+    if (!node.parenthesized || GetLevel(node.type) != ELevel::Postfix)
+        return node.parenthesized;
+    const SASTNode* base = node.left.get();
+    while (base && !base->parenthesized && GetLevel(base->type) == ELevel::Postfix)
+        base = base->left.get();
+    return base && !base->parenthesized && IsArithmetic(base->type);
+}
+
 struct SDirectiveWord {
     std::string_view word;
     EPreprocessorType type;

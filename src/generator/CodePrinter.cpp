@@ -190,7 +190,7 @@ bool CCodePrinter::NeedsParentheses(ENodeType type, bool parenthesized, ENodeTyp
         return true;
     if (GetLevel(type) == ELevel::Assignment || GetLevel(type) == ELevel::Prefix)
         return parenthesized && GetLevel(parentType) != ELevel::None;
-    return parenthesized && IsArithmetic(type);
+    return parenthesized && (IsArithmetic(type) || GetLevel(type) == ELevel::Postfix);
 }
 
 void CCodePrinter::OpenOperator(ENodeType type, bool parenthesize) {

@@ -54,7 +54,7 @@ protected:
         return right() && CloseOperator(node.type, parenthesize);
     }
     void SeparateOperands(const SASTNode& node);
-    /// Whether a node of this kind is printed in parentheses, given whether it was written in them.
+    /// Whether a node of this kind is printed in parentheses, given whether it is enclosed in the source.
     static bool NeedsParentheses(ENodeType type, bool parenthesized, ENodeType parentType);
 
     bool FailOnUndefinedFunction(const std::string& name);

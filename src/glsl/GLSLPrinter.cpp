@@ -1,5 +1,6 @@
 #include "glsl/GLSLPrinter.h"
 
+#include "frontend/Grammar.h"
 #include "glsl/PlatformLibrary.h"
 #include "util/Lookup.h"
 
@@ -49,7 +50,7 @@ bool CGLSLPrinter::PrintExpression(const SASTNode& node, ENodeType parentType) {
         return PrintCall(node);
     default:
         return PrintOperator(
-            node, NeedsParentheses(node.type, node.parenthesized, parentType),
+            node, NeedsParentheses(node.type, IsEnclosed(node), parentType),
             [&] { return PrintOperand(node.left, node.type); }, [&] { return PrintRightOperand(node); });
     }
 }

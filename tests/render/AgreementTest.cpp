@@ -107,7 +107,7 @@ const SSnippet kSnippets[] = {
     {"MacrosWithParentheses", "r = SQ(v + w) + SQ(m + n) * v + APPLY(m + n, v - w) + COLUMN(m * n, i + 1);",
      "#define SQ(x) (x)*(x)\n#define APPLY(a, b) (a) * (b)\n#define COLUMN(a, k) (a)[k]\n"},
     {"MacrosWithoutParentheses",
-     "r = m * SUM + w * APPLY(m, v) + APPLY(n, v - w).yzwx - SUM * m + -SUM; v = TWICE(m + n) * w;",
+     "r = m * SUM + w * APPLY(m, v) + APPLY(n, v - w).yzwx - SUM * m + -SUM; v = TWICE(m + n) * (SUM.yxzw);",
      "#define SUM v + w\n#define APPLY(a, b) a * b\n#define TWICE(x) (x * x)\n"},
     {"MacrosAmongStatements", "\n#define K -2.0\n#define BOTH m * n\nr = m * K * v + mat4(K) * w + BOTH * v;"},
     {"AllInOneExpression",

@@ -17,11 +17,6 @@ bool IsPrefix(const SASTNode& node) {
     return GetLevel(node.type) == ELevel::Prefix || IsNegation(node);
 }
 
-// Printed in parentheses that keep its operands apart from its neighbours'.
-bool IsEnclosed(const SASTNode& node) {
-    return node.parenthesized && GetLevel(node.type) != ELevel::Postfix;
-}
-
 bool MayHoldMatrix(const SExpression* target) {
     for (; target; target = target->left) {
         if (IsMatrixType(target->type.base) || target->type.structType)
