@@ -12,9 +12,9 @@
 
 #include <climits>
 #include <cstdlib>
-#include <regex>
 
 #include "support/HostileInputs.h"
+#include "support/Patterns.h"
 
 using namespace shaderengine;
 
@@ -39,10 +39,8 @@ vec3 shade@(vec3 normal, vec3 toLight, mat4 world, float gloss)
 
 std::string MakeFunctions(size_t bytes) {
     std::string code = "vec3 shade0(vec3 normal, vec3 toLight, mat4 world, float gloss) { return normal; }\n";
-    for (int i = 1; code.size() < bytes; ++i) {
-        const std::string numbered = std::regex_replace(kFunction, std::regex("@"), std::to_string(i));
-        code += std::regex_replace(numbered, std::regex("~"), std::to_string(i - 1));
-    }
+    for (int i = 1; code.size() < bytes; ++i)
+        code += patterns::Fill(patterns::Fill(kFunction, '@', std::to_string(i)), '~', std::to_string(i - 1));
     return code + "void main() {}\n";
 }
 
@@ -127,14 +125,14 @@ void Hostile(benchmark::State& state) {
     const std::string largest = family.make(
         family.FindLargest([](const std::string& source) { return CShaderCompiler().Build(source, "bench"); }));
     state.SetLabel(family.name);
-    for (auto _ : state) {
+    Measure(state, Cold, [&] {
         Require(!CallFlat(extreme));
         CallFlat(largest);
         CShaderCompiler compiler;
         graphgl::CGraph device;
         Require(compiler.Build(largest, "bench"));
         CGLSLGenerator(&device).Build(compiler.GetZIRADescriptor(), {}, {}, {});
-    }
+    });
 }
 
 void BySourceSize(benchmark::internal::Benchmark* benchmark) {

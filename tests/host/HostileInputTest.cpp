@@ -8,7 +8,7 @@ namespace test {
 namespace {
 
 using hostile::InMain;
-using hostile::Repeat;
+using patterns::Repeat;
 
 // The bounds on stack and memory are those of a release build. Sanitizers and debug builds need several times as much.
 #ifdef NDEBUG

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/Mesa.h"
+#include "support/Patterns.h"
 #include "support/Tools.h"
 
 namespace test {
@@ -118,10 +119,8 @@ const SSnippet kSnippets[] = {
 
 std::string ForEachOutput(const std::string& pattern) {
     std::string text;
-    for (char digit = '0'; digit <= '3'; ++digit) {
-        for (const char chara : pattern)
-            text += chara == '@' ? digit : chara;
-    }
+    for (int i = 0; i < 4; ++i)
+        text += patterns::Fill(pattern, '@', std::to_string(i));
     return text;
 }
 

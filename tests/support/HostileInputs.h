@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "support/Patterns.h"
+
 // Shaders that grow in one direction until something has to give. The tests check how they end, the benchmark how fast.
 namespace hostile {
 
-inline std::string Repeat(const std::string& text, size_t count) {
-    std::string repeated;
-    repeated.reserve(text.size() * count);
-    for (size_t i = 0; i < count; ++i)
-        repeated += text;
-    return repeated;
-}
+using patterns::Repeat;
 
 inline std::string MakePass(const std::string& groups) {
     return "pass Geometry_Opaque { attribute {} output vertex { vec4 p : VS_OUT_POSITION; } output fragment {}\n"
@@ -34,12 +30,9 @@ inline std::string InMain(const std::string& statements, const std::string& defi
 // M0 is `seed`, and each further macro is `body` with the one before it for every @.
 inline std::string ChainMacros(const std::string& seed, const std::string& body, size_t count) {
     std::string defines = "#define M0 " + seed + "\n";
-    for (size_t i = 1; i <= count; ++i) {
-        defines += "#define M" + std::to_string(i) + " ";
-        for (const char chara : body)
-            defines += chara == '@' ? "M" + std::to_string(i - 1) : std::string(1, chara);
-        defines += "\n";
-    }
+    for (size_t i = 1; i <= count; ++i)
+        defines +=
+            "#define M" + std::to_string(i) + " " + patterns::Fill(body, '@', "M" + std::to_string(i - 1)) + "\n";
     return InMain("a = M" + std::to_string(count) + ";", defines);
 }
 
