@@ -61,11 +61,11 @@ TEST(GLSLStages, AnAuthorsNamesDoNotCaptureThePlatformLibrarysLocals) {
     const auto uniforms = [](const std::string& stage, const std::string& names) {
         return "uniform " + stage + " { float " + names + "; }";
     };
-    const std::string source = Shader(
-        Pass("#pragma zira_enabled_extension normal_shadowmap\n#pragma zira_enabled_extension instance_data_map\n"
-             "#pragma zira_enabled_extension skinmesh_animation\n" +
-             uniforms("vertex", "p; float t; float element; float flag; float width; float Weight") +
-             uniforms("fragment", "result; float bias; float d; float fade; float shadow; float worldPos")));
+    const std::string source = Shader(Pass(
+        "#pragma zira_enabled_extension normal_shadowmap\n#pragma zira_enabled_extension instance_data_map\n"
+        "#pragma zira_enabled_extension skinmesh_animation\n" +
+        uniforms("vertex", "p; float t; float element; float flag; float width; float X; float Weight") +
+        uniforms("fragment", "result; float bias; float d; float fade; float shadow; float dist; float worldPos")));
     ValidateGLSL(ToGLSL(source, EDialect::WebGL).shader);
 }
 

@@ -110,7 +110,8 @@ const SSnippet kSnippets[] = {
     {"MacrosWithoutParentheses",
      "r = m * SUM + w * APPLY(m, v) + APPLY(n, v - w).yzwx - SUM * m + -SUM; v = TWICE(m + n) * (SUM.yxzw);",
      "#define SUM v + w\n#define APPLY(a, b) a * b\n#define TWICE(x) (x * x)\n"},
-    {"MacrosAmongStatements", "\n#define K -2.0\n#define BOTH m * n\nr = m * K * v + mat4(K) * w + BOTH * v;"},
+    {"MacrosAmongStatements",
+     "\n#define K 2.0\n#define N -3.0\n#define BOTH m * n\nr = m * K * v + mat4(K) * w + mat4(N) * v + BOTH * v;"},
     {"AllInOneExpression",
      "r = SQ(mat4(mat3(g)) + mat4(oneHalf())) * (m[i++].zyxw += vec4(vec2(v), vec2(s))) / ORV_LIGHT_DIR.z - -g[1] * "
      "SQ(n);",

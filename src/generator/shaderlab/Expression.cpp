@@ -209,6 +209,7 @@ void CExpressionAnalyser::TypeCall(SExpression& call) const {
             call.traits.userCall = true;
         }
     } else if (!intrinsic && name != kArrayElementsCallee) {
+        // A struct, or a function of an earlier pass, whose type this block cannot tell.
         call.type.structType = symbols.FindStruct(name);
         call.traits.userCall = true;
     }
