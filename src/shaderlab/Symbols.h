@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ZIRACompiler/ShaderLabGenerator.h"
-#include "generator/shaderlab/ValueType.h"
+#include "shaderlab/ValueType.h"
 
 namespace shaderengine {
 

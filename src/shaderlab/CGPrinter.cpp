@@ -1,4 +1,4 @@
-#include "generator/shaderlab/CGPrinter.h"
+#include "shaderlab/CGPrinter.h"
 
 #include "frontend/Grammar.h"
 #include "generator/Messages.h"

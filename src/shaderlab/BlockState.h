@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "generator/shaderlab/Helpers.h"
-#include "generator/shaderlab/Symbols.h"
+#include "shaderlab/Helpers.h"
+#include "shaderlab/Symbols.h"
 
 namespace shaderengine {
 

@@ -6,8 +6,8 @@
 
 #include "ZIRACompiler/ShaderLabGenerator.h"
 #include "generator/CodePrinter.h"
-#include "generator/shaderlab/BlockState.h"
-#include "generator/shaderlab/Expression.h"
+#include "shaderlab/BlockState.h"
+#include "shaderlab/Expression.h"
 
 namespace shaderengine {
 

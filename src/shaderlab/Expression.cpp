@@ -1,7 +1,7 @@
 // A macro's body is inserted as a tree but printed without parentheses, as a textual preprocessor would leave it. After
 // `#define SUM a + b`, the tree of `m * SUM` is m * (a + b), while GLSL reads the text m * a + b. CG must compute what
 // GLSL does, so operands are taken here in the order of the text and grouped anew before any of them is typed.
-#include "generator/shaderlab/Expression.h"
+#include "shaderlab/Expression.h"
 
 #include "frontend/Grammar.h"
 #include "generator/Intrinsics.h"

@@ -1,4 +1,4 @@
-#include "generator/shaderlab/PlatformLibrary.h"
+#include "shaderlab/PlatformLibrary.h"
 
 // These texts reach the document byte for byte, their lines of nothing but tabs included.
 namespace shaderlablib {

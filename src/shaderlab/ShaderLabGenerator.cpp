@@ -1,8 +1,8 @@
 // The generator itself, and its doors to the CG printer.
 #include "ZIRACompiler/ShaderLabGenerator.h"
 
-#include "generator/shaderlab/CGPrinter.h"
-#include "generator/shaderlab/UnityNames.h"
+#include "shaderlab/CGPrinter.h"
+#include "shaderlab/UnityNames.h"
 
 namespace shaderengine {
 

@@ -1,7 +1,7 @@
 // The structs through which the stages of a CG block take and give their values, and the uniforms.
 #include "ZIRACompiler/ShaderLabGenerator.h"
 #include "generator/Declarations.h"
-#include "generator/shaderlab/BlockState.h"
+#include "shaderlab/BlockState.h"
 #include "util/Lookup.h"
 
 namespace shaderengine {

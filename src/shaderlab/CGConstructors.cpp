@@ -1,6 +1,6 @@
 // A CG constructor wants every component spelled out, and fills a matrix by rows. GLSL fills it by columns, and
 // converts a single argument.
-#include "generator/shaderlab/CGPrinter.h"
+#include "shaderlab/CGPrinter.h"
 #include "util/Text.h"
 
 namespace shaderengine {

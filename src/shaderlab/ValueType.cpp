@@ -1,4 +1,4 @@
-#include "generator/shaderlab/ValueType.h"
+#include "shaderlab/ValueType.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "generator/shaderlab/Symbols.h"
+#include "shaderlab/Symbols.h"
 
 #include <algorithm>
 

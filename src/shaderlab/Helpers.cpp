@@ -1,7 +1,7 @@
-#include "generator/shaderlab/Helpers.h"
+#include "shaderlab/Helpers.h"
 
 #include "frontend/Grammar.h"
-#include "generator/shaderlab/ValueType.h"
+#include "shaderlab/ValueType.h"
 #include "util/Lookup.h"
 #include "util/Text.h"
 

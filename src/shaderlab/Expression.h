@@ -6,7 +6,7 @@
 
 #include "ZIRACompiler/ShaderLabGenerator.h"
 #include "generator/Declarations.h"
-#include "generator/shaderlab/Symbols.h"
+#include "shaderlab/Symbols.h"
 
 namespace shaderengine {
 

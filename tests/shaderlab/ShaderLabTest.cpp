@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "generator/shaderlab/PlatformLibrary.h"
+#include "shaderlab/PlatformLibrary.h"
 #include "support/Tools.h"
 
 namespace test {

@@ -1,8 +1,8 @@
 // ZIRA has GLSL's matrices: m[i] is a column, and * is the linear-algebra product. In CG m[i] is a row, * works
 // component by component, and the product is mul.
 #include "frontend/Grammar.h"
-#include "generator/shaderlab/CGPrinter.h"
-#include "generator/shaderlab/UnityNames.h"
+#include "shaderlab/CGPrinter.h"
+#include "shaderlab/UnityNames.h"
 #include "util/Text.h"
 
 namespace shaderengine {

@@ -2,8 +2,8 @@
 #include "ZIRACompiler/ShaderLabGenerator.h"
 #include "generator/Declarations.h"
 #include "generator/Messages.h"
-#include "generator/shaderlab/BlockState.h"
-#include "generator/shaderlab/PlatformLibrary.h"
+#include "shaderlab/BlockState.h"
+#include "shaderlab/PlatformLibrary.h"
 #include "util/Lookup.h"
 
 namespace shaderengine {
