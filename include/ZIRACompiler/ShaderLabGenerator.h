@@ -26,6 +26,8 @@ struct SLocalVariable {
     std::string cgType;
     bool isArray = false;
     const SStructType* structType = nullptr;  ///< The generator's record of `cgType`, if that names a struct.
+    /// For a scalar: the matrix that an earlier branch of a conditional declares under its name.
+    gcommon::EShaderDataType orMatrix = gcommon::DATA_TYPE_NONE;
 };
 
 /// The variables known inside one function, innermost scope last. Each scope holds only its own declarations.

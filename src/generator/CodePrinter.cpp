@@ -8,6 +8,14 @@ namespace shaderengine {
 
 using util::Append;
 
+namespace {
+
+ENodeType GetBranchKind(const SASTNode& node) {
+    return node.children.empty() ? NODE_NONE : node.children[0]->type;
+}
+
+}  // namespace
+
 CCodePrinter::CCodePrinter(CShaderGenerator& generator, CTextWriter& writer, std::string& out)
     : out(out), reporter(generator), writer(writer) {
     out.clear();
@@ -112,7 +120,7 @@ bool CCodePrinter::PrintTerminated(std::string_view keyword, const SASTNode& sta
 
 bool CCodePrinter::PrintBlock(const SASTNode& node) {
     OpenBlock();
-    if (!PrintAll(node.children))
+    if (!PrintStatements(node.children))
         return false;
     CloseBlock();
     return true;
@@ -144,14 +152,15 @@ bool CCodePrinter::PrintConditional(std::string_view keyword, const SASTNode& no
 bool CCodePrinter::PrintElse(const SASTNode& node) {
     Append(out, writer.indentText, "else");
     // The branch's indentation is all that parts it from the keyword, and at the left margin there is none.
-    const ENodeType branch = node.children.empty() ? NODE_NONE : node.children[0]->type;
+    const ENodeType branch = GetBranchKind(node);
     if (writer.indentText.empty() && branch != NODE_BLOCK && branch != NODE_PREPROCESSOR)
         out += ' ';
     return PrintBranch(node);
 }
 
 bool CCodePrinter::PrintFor(const SASTNode& node) {
-    EnterScope();
+    const bool braced = NeedsBraces(node);
+    braced ? OpenBlock() : EnterScope();
     Append(out, writer.indentText, "for(");
     for (const size_t slot : {kInitialiserSlot, kConditionSlot, kStepSlot}) {
         if (!Print(node.exprs[slot]))
@@ -159,17 +168,19 @@ bool CCodePrinter::PrintFor(const SASTNode& node) {
         out += slot == kStepSlot ? ')' : ';';
     }
     const bool printed = PrintBranch(node);
-    LeaveScope();
+    braced ? CloseBlock() : LeaveScope();
     return printed;
 }
 
 // A branch follows its header on the same line, unless it is a directive.
 bool CCodePrinter::PrintBranch(const SASTNode& node) {
-    if (!node.children.empty() && node.children[0]->type == NODE_PREPROCESSOR)
+    const ENodeType branch = GetBranchKind(node);
+    if (branch == NODE_PREPROCESSOR)
         out += '\n';
-    EnterScope();
+    const bool braced = branch == NODE_STATEMENT && NeedsBraces(*node.children[0]);
+    braced ? OpenBlock() : EnterScope();
     const bool printed = PrintAll(node.children);
-    LeaveScope();
+    braced ? CloseBlock() : LeaveScope();
     return printed;
 }
 

@@ -29,6 +29,10 @@ protected:
     virtual void PrintTypeName(const std::string& name) = 0;
     virtual bool PrintFunction(const SFunction& function) = 0;
     virtual bool PrintGlobal(const NodePtr& statement) { return Print(statement); }
+    /// The statements of a block.
+    virtual bool PrintStatements(const NodeList& statements) { return PrintAll(statements); }
+    /// Whether a loop or a bare branch needs a block of its own, lest the name that it declares outlive it.
+    virtual bool NeedsBraces(const SASTNode& /*statement*/) { return false; }
 
     // What the walk has come across, each told just after it was printed.
     virtual void DeclareStruct(const SASTNode& node) = 0;

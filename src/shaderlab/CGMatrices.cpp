@@ -1,6 +1,7 @@
 // ZIRA has GLSL's matrices: m[i] is a column, and * is the linear-algebra product. In CG m[i] is a row, * works
 // component by component, and the product is mul.
 #include "frontend/Grammar.h"
+#include "generator/Messages.h"
 #include "shaderlab/CGPrinter.h"
 #include "shaderlab/UnityNames.h"
 #include "util/Text.h"
@@ -12,7 +13,7 @@ using namespace gcommon;
 namespace {
 
 bool IsMatrixProduct(const SExpression& step) {
-    return step.GetKind() == NODE_MUL && (step.left->type.IsMatrix() || step.right->type.IsMatrix());
+    return step.GetKind() == NODE_MUL && (step.left->type.MayBeMatrix() || step.right->type.MayBeMatrix());
 }
 
 bool ContinuesChain(const SExpression& left) {
@@ -142,7 +143,7 @@ bool CCGPrinter::EmitWrite(const SExpression& write, SPlace place) {
     const std::optional<SColumnPath> path = write.left ? FindColumnPath(*write.left) : std::nullopt;
     if (!path) {
         const bool isProduct =
-            write.GetKind() == NODE_MUL_ASSIGN && write.left && write.right && write.right->type.IsMatrix();
+            write.GetKind() == NODE_MUL_ASSIGN && write.left && write.right && write.right->type.MayBeMatrix();
         return isProduct ? EmitProductAssignment(write, place) : EmitOperator(write, place);
     }
     if (!path->IsElement())
@@ -156,6 +157,8 @@ bool CCGPrinter::EmitWrite(const SExpression& write, SPlace place) {
 bool CCGPrinter::EmitColumnWrite(const SExpression& write, const SColumnPath& path, SPlace place) {
     const SPlace operand = place.Under(NODE_ARR_INDEX);
     const SPlace value = SPlace::ValueOf(write.GetKind());
+    if (!CheckRepeatable(*path.matrix))
+        return false;
     if (CanRebuildMatrix(write, path)) {
         return Emit(path.matrix, operand) && EmitWrapped(" = orvUpdateMatrix(", path.matrix, ", ", operand) &&
                Emit(path.column, operand) && EmitWrapped(", ", write.right, ")", value);
@@ -166,10 +169,9 @@ bool CCGPrinter::EmitColumnWrite(const SExpression& write, const SColumnPath& pa
            (!write.right || EmitWrapped("", write.right, ", ", value)) && EmitWrapped("", path.matrix, ")", operand);
 }
 
-// The orvUpdateMatrix form names the matrix twice, reads it ahead of the column and the value, and is itself a matrix.
+// The orvUpdateMatrix form reads the matrix ahead of the column and the value, and is itself a matrix.
 bool CCGPrinter::CanRebuildMatrix(const SExpression& write, const SColumnPath& path) const {
-    if (write.GetKind() != NODE_ASSIGN || !write.right || !path.swizzle.empty() || &write != unusedValue ||
-        path.matrix->traits.HasEffect())
+    if (write.GetKind() != NODE_ASSIGN || !write.right || !path.swizzle.empty() || &write != unusedValue)
         return false;
     STraits others = path.column->traits;
     others.Add(write.right->traits);
@@ -177,20 +179,20 @@ bool CCGPrinter::CanRebuildMatrix(const SExpression& write, const SColumnPath& p
     return !others.matrixWrite && (isLocal || !others.userCall);
 }
 
-// v *= m  ->  v = mul(v, m)        a[i++] *= m  ->  orvMulVec4ByMat4(a[i++], m)
+// v *= m  ->  v = mul(v, m)
 bool CCGPrinter::EmitProductAssignment(const SExpression& write, SPlace place) {
-    const SExpression& target = *write.left;
     const SPlace operand = place.Under(NODE_MUL_ASSIGN);
-    const SPlace value = SPlace::ValueOf(NODE_MUL_ASSIGN);
-    if (!target.traits.HasEffect()) {
-        const bool parenthesize = NeedsParentheses(write, place);
-        return EmitWrapped(parenthesize ? "(" : "", &target, " = mul(", operand) && Emit(&target, operand) &&
-               EmitWrapped(", ", write.right, parenthesize ? "))" : ")", value);
-    }
-    if (target.type.GetDimension() <= 1)
-        return EmitOperator(write, place);
-    out += block.helpers.GetProductAssignment(ToFloat(target.type).base, write.right->type.base);
-    return EmitWrapped("(", &target, ", ", operand) && EmitWrapped("", write.right, ")", value);
+    const bool parenthesize = NeedsParentheses(write, place);
+    return CheckRepeatable(*write.left) && EmitWrapped(parenthesize ? "(" : "", write.left, " = mul(", operand) &&
+           Emit(write.left, operand) &&
+           EmitWrapped(", ", write.right, parenthesize ? "))" : ")", SPlace::ValueOf(NODE_MUL_ASSIGN));
+}
+
+// A target that is read and then written is evaluated twice. FXC does that to an inout argument as well.
+bool CCGPrinter::CheckRepeatable(const SExpression& target) {
+    return !target.traits.HasEffect() ||
+           Fail(generator, "An index of ", GetHead(target).node->value,
+                " would be evaluated twice. Move its assignment, increment or call into a statement of its own.\n");
 }
 
 std::optional<CCGPrinter::SColumnPath> CCGPrinter::FindColumnPath(const SExpression& expression) {

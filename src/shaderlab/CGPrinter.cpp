@@ -70,7 +70,7 @@ bool CCGPrinter::PrintBody(const NodePtr& body) {
     if (!scope.inMain || !scope.io || !body || body->type != NODE_BLOCK)
         return Print(body);
     OpenBlock();
-    if (!PrintMainPrologue() || !PrintAll(body->children))
+    if (!PrintMainPrologue() || !PrintStatements(body->children))
         return false;
     generator.AppendLine(out, "return OrvOutput;");
     CloseBlock();
@@ -158,6 +158,10 @@ void CCGPrinter::LeaveScope() {
 bool CCGPrinter::PrintExpression(const SASTNode& node, ENodeType parentType) {
     const SExpression& expression = analyser.Analyse(node);
     unusedValue = parentType == NODE_STATEMENT || parentType == kNoParent ? &expression : nullptr;
+    const std::optional<SDeclaration> declaration = GetDeclaration(node);
+    if (declaration && declaration->hasInitialiser && node.left->type != NODE_SEMANTIC_DEC &&
+        Mentions(node.right.get(), declaration->name))
+        return EmitInitialiserFirst(expression, *declaration);
     return Emit(&expression, {parentType, startsAsLValue});
 }
 
@@ -208,14 +212,19 @@ void CCGPrinter::EmitVariable(const std::string& name) {
     out += printedName;
 }
 
+bool CCGPrinter::FindCallee(const SASTNode& call, std::string& cgName) const {
+    if (call.value != "atan" || call.children.size() != 1)
+        return generator.mapper.CheckFunction(call.value, cgName);
+    cgName = call.value;
+    return true;
+}
+
 bool CCGPrinter::EmitCall(const SExpression& call, SPlace place) {
     const std::string& name = call.node->value;
     const bool isElementList = name == kArrayElementsCallee;
     if (isElementList)
         printedName.clear();
-    else if (name == "atan" && call.HasOneArgument())
-        printedName = name;
-    else if (!generator.mapper.CheckFunction(name, printedName))
+    else if (!FindCallee(*call.node, printedName))
         return FailOnUndefinedFunction(name);
 
     (out += printedName) += isElementList ? '{' : '(';

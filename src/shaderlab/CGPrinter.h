@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZIRACompiler/ShaderLabGenerator.h"
@@ -42,6 +44,12 @@ private:
         bool IsElement() const { return row || swizzle.size() == 1; }
     };
 
+    /// A block that is being printed.
+    struct SOpenBlock {
+        const NodeList* statements;
+        std::optional<std::set<std::string_view>> names;  ///< All that they declare, once a loop has asked.
+    };
+
     // CGPrinter.cpp: programs, names and plain expressions.
     bool PrintGlobal(const NodePtr& statement) override;
     bool PrintFunction(const SFunction& function) override;
@@ -61,11 +69,20 @@ private:
     bool Emit(const SExpression* expression, SPlace place);
     bool EmitOperator(const SExpression& expression, SPlace place);
     void EmitVariable(const std::string& name);
+    bool FindCallee(const SASTNode& call, std::string& cgName) const;
     bool EmitCall(const SExpression& call, SPlace place);
     bool EmitArguments(const SExpression& call, SPlace place);
     bool EmitArrayConstructor(const SExpression& expression, SPlace place);
     bool EmitWrapped(std::string_view opener, const SExpression* expression, std::string_view closer, SPlace place);
     static bool NeedsParentheses(const SExpression& expression, SPlace place);
+
+    // CGScopes.cpp: where a name reaches further in CG.
+    bool PrintStatements(const NodeList& statements) override;
+    bool NeedsBraces(const SASTNode& statement) override;
+    bool IsInScope(const std::string& name);
+    bool IsDeclaredByBlock(const std::string& name);
+    bool Mentions(const SASTNode* node, const std::string& name);
+    bool EmitInitialiserFirst(const SExpression& assignment, const SDeclaration& declaration);
 
     // CGMatrices.cpp: where GLSL's operators mean something else in CG.
     bool EmitArithmetic(const SExpression& expression, SPlace place);
@@ -76,6 +93,7 @@ private:
     bool EmitWrite(const SExpression& write, SPlace place);
     bool EmitColumnWrite(const SExpression& write, const SColumnPath& path, SPlace place);
     bool EmitProductAssignment(const SExpression& write, SPlace place);
+    bool CheckRepeatable(const SExpression& target);
     bool CanRebuildMatrix(const SExpression& write, const SColumnPath& path) const;
     static std::optional<SColumnPath> FindColumnPath(const SExpression& expression);
 
@@ -96,6 +114,7 @@ private:
     const AttributeMap& blendAttributes;
 
     SFunctionScope scope;
+    std::vector<SOpenBlock> blocks;  ///< Innermost last.
     CExpressionAnalyser analyser;
     bool startsAsLValue = true;
     const SExpression* unusedValue = nullptr;  ///< The expression being printed, if only its effect counts.

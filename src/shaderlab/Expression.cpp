@@ -84,6 +84,9 @@ void CExpressionAnalyser::ReadInto(SChain& chain, const SASTNode& node) {
         ReadOperandInto(chain, node.right);
     } else if (GetLevel(node.type) == ELevel::Postfix) {
         ReadOperandInto(chain, node.left);
+        // No scalar is indexed, so this code is for the branch that declares the matrix.
+        if (node.type == NODE_ARR_INDEX && chain.factor->type.orMatrix != DATA_TYPE_NONE)
+            chain.factor->type = {chain.factor->type.orMatrix};
         chain.factor = Make(node, chain.factor, Read(node.right.get()));
     } else if (node.type == NODE_FUNC_CALL) {
         chain.factor = ReadCall(node);
@@ -185,7 +188,7 @@ SValueType CExpressionAnalyser::GetVariableType(const std::string& name) const {
         }
     }
     if (const SLocalVariable* local = FindLocal(scope.vars, name))
-        return {GetTypeOfCGName(local->cgType), local->isArray, local->structType};
+        return GetLocalType(*local);
     return symbols.GetGlobalType(name);
 }
 

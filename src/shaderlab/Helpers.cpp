@@ -73,12 +73,6 @@ std::string CHelpers::GetEquality(EShaderDataType matrix) {
                   Concat(GetCGTypeName(matrix), " lhs, ", GetCGTypeName(matrix), " rhs"), {"return " + rowsAreEqual});
 }
 
-std::string CHelpers::GetProductAssignment(EShaderDataType target, EShaderDataType matrix) {
-    return Define(target, Concat("orvMul", GetTypeLabel(target), "By", GetTypeLabel(matrix)),
-                  Concat("inout ", GetCGTypeName(target), " dst, ", GetCGTypeName(matrix), " value"),
-                  {GetWriteText(NODE_MUL_ASSIGN, "dst", true), "return dst"});
-}
-
 std::string CHelpers::GetColumnWrite(ENodeType write, EShaderDataType matrix, const std::string& swizzle,
                                      bool isMatrixProduct) {
     const int size = swizzle.empty() ? GetDimension(matrix) : static_cast<int>(swizzle.size());

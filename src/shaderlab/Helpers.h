@@ -19,9 +19,6 @@ public:
     /// Whether two matrices are equal throughout.
     std::string GetEquality(gcommon::EShaderDataType matrix);
 
-    /// `(inout target, matrix)`: target *= matrix, as a matrix product.
-    std::string GetProductAssignment(gcommon::EShaderDataType target, gcommon::EShaderDataType matrix);
-
     /// `(column, value, inout matrix)`: applies an assignment to the swizzle of a column, or to all of it, and gives
     /// the assignment's value. Increments and decrements take no value. The matrix comes last, so that it is read after
     /// whatever the other arguments do to it.

@@ -13,11 +13,18 @@ std::vector<SValueType> GetShape(std::vector<SValueType> signature) {
     return signature;
 }
 
+SValueType GetCommonType(const SValueType& a, const SValueType& b) {
+    const SValueType& scalar = b.IsScalar() ? b : a;
+    const SValueType& other = b.IsScalar() ? a : b;
+    if (scalar.IsScalar() && (other.IsScalar() || other.IsMatrix()))
+        return OrMatrixOf(scalar, other);
+    return a != b ? SValueType() : a;
+}
+
 template <class Key>
-void EnterOrForget(std::map<Key, SValueType>& types, const Key& key, const SValueType& type) {
+void EnterOrMerge(std::map<Key, SValueType>& types, const Key& key, const SValueType& type) {
     SValueType& entered = types.try_emplace(key, type).first->second;
-    if (entered != type)
-        entered = {};
+    entered = GetCommonType(entered, type);
 }
 
 }  // namespace
@@ -28,7 +35,7 @@ const SValueType* CSymbols::SOverloads::Resolve(const Signature& arguments) cons
 }
 
 void CSymbols::DeclareGlobal(const std::string& name, const SValueType& type) {
-    EnterOrForget(globals, name, type);
+    EnterOrMerge(globals, name, type);
 }
 
 void CSymbols::DeclareStruct(const std::string& name, SStructType type) {
@@ -41,7 +48,7 @@ void CSymbols::DeclareFunction(const std::string& name, const SOverloads::Signat
     const bool differs = !overloads.results.empty() && overloads.commonResult != result;
     overloads.commonResult = differs ? SValueType() : result;
     overloads.results[parameters] = result;
-    EnterOrForget(overloads.resultsByShape, GetShape(parameters), result);
+    EnterOrMerge(overloads.resultsByShape, GetShape(parameters), result);
 }
 
 SValueType CSymbols::GetGlobalType(const std::string& name) const {
@@ -61,7 +68,14 @@ void DeclareLocal(const VariableTablePtr& vars, const std::string& name, SLocalV
         return;
     if (vars->scopes.empty())
         vars->scopes.emplace_back();
-    vars->scopes.back().insert_or_assign(name, std::move(variable));
+    const auto [entry, isNew] = vars->scopes.back().try_emplace(name);
+    if (!isNew)
+        variable.orMatrix = OrMatrixOf(GetLocalType(variable), GetLocalType(entry->second)).orMatrix;
+    entry->second = std::move(variable);
+}
+
+SValueType GetLocalType(const SLocalVariable& variable) {
+    return {GetTypeOfCGName(variable.cgType), variable.isArray, variable.structType, variable.orMatrix};
 }
 
 const SLocalVariable* FindLocal(const VariableTablePtr& vars, const std::string& name) {

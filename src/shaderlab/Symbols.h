@@ -24,11 +24,13 @@ public:
         const SValueType* Resolve(const Signature& arguments) const;
     };
 
-    /// A name that is given two types, as under a conditional, has none that can be told.
+    /// A name that is given two types, as under a conditional, has none that can be told, unless one is a scalar and
+    /// the other a scalar or a matrix.
     void DeclareGlobal(const std::string& name, const SValueType& type);
     void DeclareStruct(const std::string& name, SStructType type);
     void DeclareFunction(const std::string& name, const SOverloads::Signature& parameters, const SValueType& result);
 
+    bool IsGlobal(const std::string& name) const { return globals.count(name) != 0; }
     SValueType GetGlobalType(const std::string& name) const;
     const SStructType* FindStruct(const std::string& name) const;
     const SOverloads* FindFunction(const std::string& name) const;
@@ -40,8 +42,10 @@ private:
 };
 
 /// Enters a name in the innermost scope, if there is a table. A second declaration there stands in another branch of a
-/// conditional, and so replaces the first.
+/// conditional, and so replaces the first, but for SValueType::orMatrix.
 void DeclareLocal(const VariableTablePtr& vars, const std::string& name, SLocalVariable variable);
+
+SValueType GetLocalType(const SLocalVariable& variable);
 
 /// The innermost declaration of a name, or null.
 const SLocalVariable* FindLocal(const VariableTablePtr& vars, const std::string& name);

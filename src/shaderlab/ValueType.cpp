@@ -47,6 +47,12 @@ int GetSwizzleComponent(char letter) {
     return position == std::string_view::npos ? -1 : static_cast<int>(position % 4);
 }
 
+SValueType OrMatrixOf(SValueType type, const SValueType& other) {
+    if (type.IsScalar() && other.MayBeMatrix())
+        type.orMatrix = other.IsMatrix() ? other.base : other.orMatrix;
+    return type;
+}
+
 SValueType ToFloat(const SValueType& type) {
     return !type.isArray && IsIntegerType(type.base) ? SValueType{MakeVectorType(type.GetDimension())} : type;
 }
@@ -58,7 +64,7 @@ SValueType GetComponentwiseType(const SValueType& a, const SValueType& b) {
     const SValueType& other = aIsWidest ? b : a;
     if (widest.GetDimension() <= 1 && !other.IsScalar())
         return {};
-    return IsIntegerType(other.base) ? widest : ToFloat(widest);
+    return OrMatrixOf(OrMatrixOf(IsIntegerType(other.base) ? widest : ToFloat(widest), a), b);
 }
 
 SValueType GetProductType(const SValueType& a, const SValueType& b) {

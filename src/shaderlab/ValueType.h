@@ -16,10 +16,13 @@ struct SValueType {
     gcommon::EShaderDataType base = gcommon::DATA_TYPE_NONE;
     bool isArray = false;
     const SStructType* structType = nullptr;
+    /// For a scalar: the matrix that it is instead in another branch of a conditional. mul is right for both.
+    gcommon::EShaderDataType orMatrix = gcommon::DATA_TYPE_NONE;
 
     bool IsScalar() const { return !isArray && gcommon::IsScalarType(base); }
     bool IsVector() const { return !isArray && gcommon::IsVectorType(base); }
     bool IsMatrix() const { return !isArray && gcommon::IsMatrixType(base); }
+    bool MayBeMatrix() const { return IsMatrix() || orMatrix != gcommon::DATA_TYPE_NONE; }
     int GetDimension() const { return isArray ? 0 : gcommon::GetDimension(base); }
 
     auto Tie() const { return std::tie(base, isArray, structType); }
@@ -37,6 +40,9 @@ gcommon::EShaderDataType GetTypeOfCGName(std::string_view name);
 
 /// The component, 0 to 3, that a swizzle letter selects; -1 for any other character.
 int GetSwizzleComponent(char letter);
+
+/// `type`, which if it is a scalar remembers the matrix that `other` is or may be.
+SValueType OrMatrixOf(SValueType type, const SValueType& other);
 
 // The result types of GLSL's operators. They check nothing: what is not valid GLSL may give any type.
 SValueType ToFloat(const SValueType& type);

@@ -50,6 +50,24 @@ TEST(CGPrinter, LaysOutStatements) {
     });
 }
 
+TEST(CGPrinter, NarrowsAScopeOnlyWhereItWouldDoHarm) {
+    ExpectPrinted({
+        {"for (int i = 0;;) x;", "{\n\tfor(int i = 0;;)\t\tx;\n}"},
+        {"for (int k = 0;;) x; float k;", "{\n\tfor(int k = 0;;)\t\tx;\n}\nfloat k;"},
+        {"for (int k = 0;;) x; for (int k = 0;;) y; { int k; }",
+         "for(int k = 0;;)\tx;\nfor(int k = 0;;)\ty;\n{\n\tint k;\n}"},
+        {"for (int i = 0;;) if (x) y; else\n#ifdef A", "for(int i = 0;;)\tif(x)\ty;\nelse\n#ifdef A"},
+        {"float g = g[0].x;", "float orvInitial_g = transpose(g)[0].x, g = orvInitial_g;"},
+        {"float x = v.x; float fract = fract(s);", "float x = v.x;\nfloat fract = frac(s);"},
+        {"vec4 g : FS_COLOR = g[0];", "!"},
+    });
+}
+
+TEST(CGPrinter, RefusesToRepeatAnEffect) {
+    for (const char* write : {"mats[i++] *= m;", "mats[int(roll())] *= m;", "mats[i++][1] += v;", "mats[--i][1] = v;"})
+        EXPECT_THAT(Print(write), StartsWith("!An index of mats would be evaluated twice.")) << write;
+}
+
 TEST(CGPrinter, KeepsTheParenthesesThatMatter) {
     ExpectPrinted({
         {"s = -x * (y + z) / sin((y + z));", "s =  - x * (y + z) / sin(y + z);"},
@@ -86,7 +104,7 @@ TEST(CGPrinter, MultipliesWhateverIsAMatrixWithMul) {
         {"m *= n; v *= m; m *= s;", "m = mul(m, n);\nv = mul(v, m);\nm *= s;"},
         {"{ vec4 m = m * v; v = m * v; } v = m * v;", "{\n\tfloat4 m = mul(m, v);\n\tv = m * v;\n}\nv = mul(m, v);"},
         {"#if A\nmat4 t;\n#else\nvec4 t; v = t * v;", "#if A\nfloat4x4 t;\n#else \nfloat4 t;\nv = t * v;"},
-        {"for (int g = 0;;) i = g * i; v = g * v;", "for(int g = 0;;)\ti = g * i;\nv = mul(g, v);"},
+        {"for (int g = 0;;) i = g * i; v = g * v;", "{\n\tfor(int g = 0;;)\t\ti = g * i;\n}\nv = mul(g, v);"},
         {"v = m * unknown * v + unknown * v;", "v = mul(m, unknown) * v + unknown * v;"},
         {"x = a == b && m != n && s == s;", "x = ((all(a == b) && !orvEqualMat4(m, n)) && (s == s));"},
     });
