@@ -111,7 +111,7 @@ Shader "Tests/Features"
 				float4x4 m = mul(mul(unity_CameraToWorld, unity_CameraInvProjection), bend);
 				for(int i = 0;i < 3;++i)				orvAddColumnOfMat4_xyz(i, OrvInput.tangent * (OrvInput.paint.a + OrvInput.paint2.a) * (OrvInput.paint.a + OrvInput.paint2.a), m);
 				m = orvUpdateMatrix(m, 3, float4(OrvInput.position, 1.0));
-				#if defined(DISPLACED)
+				#if defined(DISPLACED) && defined(ZIRA_PLATFORM_ORVANDEL)
 				m[1][3] = UNITY_SAMPLE_TEX2D(_Height, OrvInput.lightMapUV).r * _Scale;
 				#endif 
 				OrvOutput.clipPosition = mul(unity_WorldToShadow[0], transpose(m)[3]);

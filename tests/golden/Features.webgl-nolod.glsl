@@ -140,7 +140,7 @@ void main(){
 	mat4 m = ORV_MATRIX_INV_V_vertex * ORV_MATRIX_INV_P_vertex * bend;
 	for(int i = 0;i < 3;++i)	m[i].xyz += tangent * (paint.a + paint2.a) * (paint.a + paint2.a);
 	m[3] = vec4(position, 1.0);
-	#if defined(DISPLACED)
+	#if defined(DISPLACED) && defined(ZIRA_PLATFORM_ORVANDEL)
 	m[3].y = texture2D(_Height, lightMapUV).r * _Scale;
 	#endif 
 	clipPosition = ORV_MATRIX_SHADOW_VP_vertex * m[3];

@@ -1,5 +1,5 @@
 // One shader, one picture. Each snippet is drawn three ways: as plain GLSL, which is the reference; through the GLSL
-// back end; and through the CG back end, glslang's HLSL front end and SPIRV-Cross.
+// back end; and through the CG back end, an HLSL compiler (glslang or FXC) and SPIRV-Cross.
 #include <cmath>
 
 #include "render/Mesa.h"
@@ -19,7 +19,8 @@ void PrintTo(const SSnippet& snippet, std::ostream* out) {
     *out << snippet.name;
 }
 
-// No matrix here is symmetric, so that any transposition shows.
+// No matrix here is symmetric, so that any transposition shows. The position is zero, which keeps i and j from being
+// folded into constants. FXC writes to a vector or a matrix only at a constant index, and c is one.
 constexpr char kSetUp[] = R"(
     mat4 m = mat4(1.0, 2.0, 3.0, 4.0, -1.5, 0.5, 2.5, 1.0, 0.25, -2.0, 1.25, 3.5, 2.0, 0.75, -0.5, 1.75);
     mat4 n = mat4(0.5, -1.0, 2.0, 0.25, 3.0, 1.5, -0.75, 1.0, -2.5, 0.5, 1.0, 2.0, 1.25, 4.0, 0.75, -1.0);
@@ -32,8 +33,9 @@ constexpr char kSetUp[] = R"(
     vec4 w = vec4(0.25, 1.5, -1.0, 2.0);
     vec4 r = vec4(0.0, 0.0, 0.0, 0.0);
     float s = 1.5;
-    int i = 1;
-    int j = 0;
+    int i = 1 + int(position.x);
+    int j = int(position.y);
+    int c = 1;
 )";
 
 // Every variable that a snippet may change has its part in the picture.
@@ -42,7 +44,7 @@ constexpr char kReport[] = R"(
     out0 = r;
     out1 = m * probe + n * probe.yzwx + vec4(m3 * probe.xyz, 0.0);
     out2 = list[0] * probe + list[1] * probe.wzyx + v;
-    out3 = vec4(m2 * probe.xy, s, float(i + 8 * j)) + w;
+    out3 = vec4(m2 * probe.xy, s, float(i + 8 * j + 64 * c)) + w;
 )";
 
 // The same values as in support/unity/UnityCG.cginc.
@@ -68,9 +70,26 @@ const SSnippet kSnippets[] = {
     {"Hiding",
      "{ vec4 m = w; r = m * v + m[1]; } for (int n = 2; n < 3; n++) { r += float(n * n); } r += m * v + n[0] + f(v);",
      "mat4 g = mat4(2.0); vec4 f(vec4 g) { return g * g; }"},
-    {"ProductAssignments", "m *= n; v *= m; n *= s; w.zyx *= m3; m3 *= m3 + m3; r = (v *= n) * 2.0; list[j++] *= m;"},
-    {"ProductAssignmentsWithEffects",
-     "vec4 a[2]; a[0] = v; a[1] = w; r = a[j++] *= m; a[i--].xy *= m2; v = a[0] + a[1];"},
+    {"LoopsThatHide",
+     "for (int i = 0; i < 3; i++) s += 1.0; if (s > 0.0) for (int j = 0; j < 2; j++) s *= 2.0;"
+     "for (int k = 0; k < 2; k++) { for (int k = 0; k < 3; k++) r.x += 1.0; r.y += float(k); }"
+     "for (int g = 0; g < 2; g++) for (int step = 0; step < 2; step++) r.z += 1.0; r.w = f(7) + g + step(1.0, s);"
+     "if (s > 0.0) float g = s++; s += g;",
+     "float g = 7.0; float f(int k) { float x = 0.0; for (int k = 0; k < 3; k++) x += 1.0; return x * float(k); }"},
+    {"LoopVariablesDeclaredAgain",
+     "for (int k = 0; k < 3; k++) s += 1.0; if (s > 0.0) for (int k = 0; k < 2; k++) s *= 2.0; float k = 0.5;"
+     "for (int l = 0; l < 3; l++) r.x += k; for (float l = 0.5; l < 3.0; l++) r.y += l;"},
+    {"InitialisersThatReadTheNameTheyHide",
+     "float g = ease(g); float length = length(v); r.xy = vec2(g, length); for (int i = i; i < 4; i++) r.z += float(i);"
+     "{ mat4 list[2] = mat4[2](list[1], list[0]); vec4 m = m * v; w = list[j] * m; }",
+     "float g = 3.0; float ease(float x) { return x * x; }"},
+    {"NamesWithTwoTypes",
+     "\n#define A\n#ifdef A\n#define K 2\nmat4 p = m;\n#else\n#define K 0.5\nfloat p = s;\n#endif\n"
+     "#ifndef A\nmat4 q = m;\n#else\nfloat q = s;\n#endif\n"
+     "r = mat4(K) * v + m * K * v + p * v + 2 * p * p * w + q * v + mat4(q) * w; v *= p; w *= q;\n"
+     "#ifdef A\nr += p[1];\n#endif\n"},
+    {"ProductAssignments", "m *= n; v *= m; n *= s; w.zyx *= m3; m3 *= m3 + m3; r = (v *= n) * 2.0; list[j] *= m;"},
+    {"ProductAssignmentsToElements", "vec4 a[2]; a[0] = v; a[1] = w; r = a[j] *= m; a[i].xy *= m2; v = a[0] + a[1];"},
     {"Diagonals", "m = mat4(s); m3 = mat3(2); m2 = mat2(s + v.y); r = mat4(i) * v + mat4(dot(v, w))[2];"},
     {"MatrixConversions",
      "n = mat4(m3); m3 = mat3(m); list[0] = mat4(m2); list[1] = mat4(mat3(mat2(m))); m2 = mat2(v); m = mat4(m);"},
@@ -86,15 +105,16 @@ const SSnippet kSnippets[] = {
     {"ColumnReads", "r = m[i] + m[2].wzyx + vec4(m[1][2], n[i].x, list[i][3][j], (m * n)[2][1]); s = f(m);",
      "float f(mat4 a) { if (a[0][1] > a[1][0]) return a[2][3]; return a[3][2]; }"},
     {"ColumnWrites",
-     "m[i] = v; m[0] += w; m[2] -= s; m[3] *= v; n[i] /= w; n[0]++; --n[2]; m3[1] *= m3; list[i][2] = n[3];"},
+     "m[c] = v; m[0] += w; m[2] -= s; m[3] *= v; n[c] /= w; n[0]++; --n[2]; m3[1] *= m3; list[i][2] = n[3];"},
     {"SwizzledWrites",
-     "m[i].x = s; m[2].zyx = v.xyz; m[3].ba += w.xy; n[0].wzy.xz = v.zw; n[1].yw--; n[2].xy *= m2; n[3].wy[i] = 7.0;"},
+     "m[c].x = s; m[2].zyx = v.xyz; m[3].ba += w.xy; n[0].wzy.xz = v.zw; n[1].yw--; n[2].xy *= m2; n[3].wy[c] = 7.0;"},
     {"ElementWrites",
-     "m[1][2] = s; m[i][3] *= 4.0; m[0].w++; r.x = n[1][0]++; r.y = --n[2].x; r.z = (n[3][j] = 5.0) * 2.0;"},
+     "m[1][2] = s; m[c][3] *= 4.0; m[0].w++; r.x = n[1][0]++; r.y = --n[2].x; r.z = (n[3][c] = 5.0) * 2.0;"},
     {"ColumnWritesAsValues",
      "r = m[0] = m[1] = v; v = n[0]++; w = (++n[1]).yzwx + (n[2] += w); s = (m3[2].zx = w.xy).y;"},
     {"ColumnWritesWithEffects",
-     "m[i++] += v; list[j++][2] = w; list[--j][i].xy -= v.zw; n[0] = n[1]++; g[0] = bump(); r = g * v;",
+     "m[c++] += v; list[j][c++] = w; list[i][--c].xy -= v.zw; n[0] = n[1]++; g[0] = bump(); r = g * v;"
+     "list[j++][1].y += s; list[--j] -= m;",
      "mat4 g = mat4(1.0); vec4 bump() { g[1].x = 5.0; return vec4(1.0, 2.0, 3.0, 4.0); }"},
     {"Atan", "r = vec4(atan(s), atan(v.y, v.x), atan(v.zw));"},
     {"OtherRenamedFunctions",
@@ -113,7 +133,7 @@ const SSnippet kSnippets[] = {
     {"MacrosAmongStatements",
      "\n#define K 2.0\n#define N -3.0\n#define BOTH m * n\nr = m * K * v + mat4(K) * w + mat4(N) * v + BOTH * v;"},
     {"AllInOneExpression",
-     "r = SQ(mat4(mat3(g)) + mat4(oneHalf())) * (m[i++].zyxw += vec4(vec2(v), vec2(s))) / ORV_LIGHT_DIR.z - -g[1] * "
+     "r = SQ(mat4(mat3(g)) + mat4(oneHalf())) * (m[c++].zyxw += vec4(vec2(v), vec2(s))) / ORV_LIGHT_DIR.z - -g[1] * "
      "SQ(n);",
      "#define SQ(x) (x)*(x)\nmat4 g = mat4(mat2(vec4(1.0, 2.0, 3.0, 4.0))); float oneHalf() { return 0.5; }"},
 };
@@ -162,7 +182,7 @@ void ExpectBothTargetsDraw(const std::string& groups, const Floats& expected) {
     const std::string block = GetCGBlocks(shaderLab.text).at(0);
     SCOPED_TRACE(block.substr(block.find("struct appdata")));
     const CProgram translated(CrossCompileCG(block, STAGE_VERTEX), CrossCompileCG(block, STAGE_FRAGMENT));
-    ExpectClose(translated.Draw(GetNames("_entryPointOutput_target")), expected, "the CG");
+    ExpectClose(translated.Draw(GetNames("target")), expected, "the CG");
 }
 
 using Agreement = testing::TestWithParam<SSnippet>;
@@ -172,7 +192,8 @@ TEST_P(Agreement, WithPlainGLSL) {
     const std::string vertex = "\n" + GetParam().items + "\nvoid main() { clip = vec4(0.0, 0.0, 0.0, 1.0);" + kSetUp +
                                GetParam().statements + kReport + "}\n";
     const std::string fragment = "void main() {" + ForEachOutput("target@ = out@;") + "}\n";
-    const CProgram reference("#version 430 core\n#define clip gl_Position\n" + ForEachOutput("out vec4 out@;") +
+    const CProgram reference("#version 430 core\n#define clip gl_Position\nin vec3 position;" +
+                                 ForEachOutput("out vec4 out@;") +
                                  "const mat4 ORV_MATRIX_W = " + GetLiteral("mat4", kWorldMatrix) + ";" +
                                  "const vec4 ORV_LIGHT_DIR = " + GetLiteral("vec4", kLightDirection) + ";" + vertex,
                              "#version 430 core\n" + ForEachOutput("in vec4 out@; out vec4 target@;") + fragment);

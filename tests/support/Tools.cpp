@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "support/Patterns.h"
 
 namespace test {
 
@@ -55,26 +56,18 @@ std::vector<std::string> GetCGBlocks(const std::string& shaderLab) {
     return blocks;
 }
 
-// Unity lets vert assign to the blend globals. glslang does so only when they are static.
-static std::string MarkBlendGlobalsStatic(std::string block) {
-    std::istringstream prologue(Between(block, "v2f vert (appdata OrvInput)\n\t\t\t{", "v2f OrvOutput;"));
-    for (std::string name, equals, value; prologue >> name >> equals >> std::ws && std::getline(prologue, value);)
-        block.insert(block.find(value.substr(0, value.find('(')) + " " + name + ";"), "static ");
-    return block;
-}
-
 std::string CrossCompileCG(const std::string& block, EShaderStage stage, const std::vector<std::string>& keywords) {
     const CScratchDirectory directory;
-    // glslang books a call in a global's initialiser to the function defined last, and drops the callee along with it.
-    std::string source = MarkBlendGlobalsStatic(block);
-    directory.Write("pass.hlsl", source.insert(source.find("struct appdata"), "void initialisers() {}\n"));
-    std::string options = stage == STAGE_VERTEX ? "-S vert -e vert" : "-S frag -e frag";
+    std::filesystem::copy(SOURCE_DIR "/tests/support/unity", directory.GetPath());
+    std::string defines;
     for (const std::string& keyword : keywords)
-        options += " -D" + keyword;
-    directory.Run("'" GLSLANG_VALIDATOR "' -D -V --keep-uncalled --auto-map-bindings '-I" SOURCE_DIR
-                  "/tests/support/unity' " +
-                  options + " -o stage.spv pass.hlsl");
-    return directory.Run("'" SPIRV_CROSS "' --version 430 --no-es stage.spv");
+        defines += "#define " + keyword + " 1\n";
+    CompileHLSL(directory, defines + block, stage);
+
+    std::string renames;
+    for (int i = 0; stage == STAGE_FRAGMENT && i < 4; ++i)
+        renames += patterns::Fill(" --rename-interface-variable out @ target@", '@', std::to_string(i));
+    return directory.Run("'" SPIRV_CROSS "' --version 430 --no-es stage.spv" + renames);
 }
 
 }  // namespace test

@@ -32,8 +32,10 @@ void ValidateGLSL(const SCustomShaderDescriptor& shader);
 
 /// What stands between CGPROGRAM and ENDCG, for each pass.
 std::vector<std::string> GetCGBlocks(const std::string& shaderLab);
-/// Compiles `vert` or `frag` as HLSL against the stand-ins for Unity's files, and gives the SPIR-V as GLSL 4.30.
-/// Throws when it does not compile.
+/// Compiles `vert` or `frag` into stage.spv, or throws. The build links either glslang or FXC as this judge.
+void CompileHLSL(const CScratchDirectory& directory, const std::string& block, EShaderStage stage);
+/// Does so against the stand-ins for Unity's files, and gives the SPIR-V as GLSL 4.30. The colour targets are named
+/// target0 to target3.
 std::string CrossCompileCG(const std::string& block, EShaderStage stage, const std::vector<std::string>& keywords = {});
 
 }  // namespace test

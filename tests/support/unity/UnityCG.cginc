@@ -19,13 +19,12 @@ float4 _Time;
 float4 unity_LightmapST;
 
 #define UNITY_SPECCUBE_LOD_STEPS 6
-#define UNITY_DECLARE_TEX2D(name) Texture2D name
-#define UNITY_DECLARE_TEXCUBE(name) TextureCube name
-#define UNITY_SAMPLE_TEX2D(name, at) name.Sample(standInSampler, at)
-#define UNITY_SAMPLE_TEXCUBE(name, at) name.Sample(standInSampler, at)
-#define UNITY_SAMPLE_TEXCUBE_LOD(name, at, level) name.SampleLevel(standInSampler, at, level)
+#define UNITY_DECLARE_TEX2D(name) Texture2D name; SamplerState sampler##name
+#define UNITY_DECLARE_TEXCUBE(name) TextureCube name; SamplerState sampler##name
+#define UNITY_SAMPLE_TEX2D(name, at) name.Sample(sampler##name, at)
+#define UNITY_SAMPLE_TEXCUBE(name, at) name.Sample(sampler##name, at)
+#define UNITY_SAMPLE_TEXCUBE_LOD(name, at, level) name.SampleLevel(sampler##name, at, level)
 
-SamplerState standInSampler;
 UNITY_DECLARE_TEX2D(unity_Lightmap);
 UNITY_DECLARE_TEXCUBE(unity_SpecCube0);
 
