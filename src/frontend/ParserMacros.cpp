@@ -57,7 +57,7 @@ void CShaderParser::ReplaceFunctionalMacro(NodePtr& call, const DirectivePtr& ma
 }
 
 void CShaderParser::ReplaceFunctionalMacroArgment(NodePtr& node, const MacroArguments& arguments) {
-    if (!node)
+    if (!node || node->type == NODE_NONE)  // A stand-in must keep its height.
         return;
     if (node->type == NODE_VARIABLE) {
         if (const NodePtr* argument = util::Find(arguments, node->value)) {

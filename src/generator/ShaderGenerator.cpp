@@ -1,9 +1,8 @@
 #include "ZIRACompiler/ShaderGenerator.h"
 
 #include <algorithm>
-#include <new>
 
-#include "generator/Messages.h"
+#include "util/OutOfMemory.h"
 
 namespace shaderengine {
 
@@ -16,11 +15,8 @@ CShaderGenerator::~CShaderGenerator() = default;
 
 bool CShaderGenerator::Build(const std::shared_ptr<SAstZIRADescriptor>& shader, const VertexFormatList& vertexFormats,
                              const LibraryMap& libraries, const DefineMap& defines) {
-    try {
-        return GenerateShader(shader, vertexFormats, libraries, defines);
-    } catch (const std::bad_alloc&) {
-        return Fail(*this, "Out of memory.\n");
-    }
+    return util::CatchOutOfMemory([&] { return GenerateShader(shader, vertexFormats, libraries, defines); },
+                                  [&](const char* message) { OutputError(message); });
 }
 
 bool CShaderGenerator::GenerateShader(const std::shared_ptr<SAstZIRADescriptor>& /*shader*/,

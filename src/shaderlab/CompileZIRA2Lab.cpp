@@ -6,6 +6,7 @@
 #include "ZIRACompiler/ShaderCompiler.h"
 #include "ZIRACompiler/ShaderLabGenerator.h"
 #include "ZIRACompiler/ZIRACompiler.h"
+#include "util/OutOfMemory.h"
 #include "util/Text.h"
 
 using namespace gcommon;
@@ -93,7 +94,7 @@ const char* CompileZIRA2Lab(const char* source, const char* shaderName, const ch
     try {
         isDocument = Serve({source, shaderName, libSources, libNames, libCount}, document, log);
     } catch (const std::exception&) {
-        log = "Out of memory.\n";  // Nothing else throws. The text is short enough to need no allocation.
+        log = util::kOutOfMemory;  // Nothing else throws.
     }
 
     const int32_t written = OutputLog(log, logBuf, logBufSize, logLength);

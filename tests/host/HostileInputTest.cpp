@@ -81,6 +81,12 @@ TEST(LargeInput, TheRecursionsOfParsingAndExpandingDoNotAddUp) {
     }
 }
 
+TEST(LargeInput, AMacroBodyThatIsTooTallWhereItIsCalledIsRefused) {
+    for (const std::string& source : {InMain("a = F(1);", "#define F(x) x" + Repeat("+x", 767) + "\n"),
+                                      InMain(Repeat("+ ", 767) + "F(1);", "#define F(x) x*x\n")})
+        EXPECT_THAT(ToShaderLab(source).log, testing::ContainsRegex("\n> .*F\\(1\\);\n.*too deeply"));
+}
+
 TEST(LargeInput, FlatListsAreNotLimited) {
     RunOnSmallStack([] {
         ExpectBothTargets(InMain(Repeat("a;", 100000)));
