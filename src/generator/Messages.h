@@ -24,7 +24,13 @@ inline bool CheckGeneratedSize(CShaderGenerator& generator, size_t size) {
 }
 
 inline bool CheckShaderGiven(CShaderGenerator& generator, const std::shared_ptr<SAstZIRADescriptor>& shader) {
-    return shader || Fail(generator, "The shader descriptor is null.\n");
+    if (!shader)
+        return Fail(generator, "The shader descriptor is null.\n");
+    for (const auto& [drawPath, pass] : shader->passes) {
+        if (!pass)
+            return Fail(generator, "A pass descriptor is null.\n");
+    }
+    return true;
 }
 
 }  // namespace shaderengine

@@ -24,6 +24,9 @@ void CGLSLMapper::InitBuiltInFunctions(graphgl::CGraph* graph) {
     for (const char* name : {"bvec2", "bvec3", "bvec4"})
         functions.emplace(name, name);
 
+    if (!graph)  // The generator's Build reports this.
+        return;
+
     // These bypass the colour handling of the platform library.
     const ziralib::SCubeLookups cube = ziralib::GetCubeLookups(*graph);
     functions["orvTextureRaw"] = "texture";

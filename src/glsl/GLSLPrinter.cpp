@@ -79,7 +79,14 @@ void CGLSLPrinter::PrintTypeName(const std::string& name) {
 
 void CGLSLPrinter::PrintVariable(const std::string& name) {
     std::string glslName = generator.mapper.CheckVariable(name);
-    generator.CheckBuiltInUniform(glslName, stage, uniformMap);
+    // Only the vertex stage has matrices. Under a conditional one stays undeclared, for the target to report if need
+    // be.
+    EShaderDataType type = DATA_TYPE_NONE;
+    const bool staysUndeclared = stage != STAGE_VERTEX && !conditionals.empty() &&
+                                 generator.GetCommonCompileParam()->IsBuiltInUniform(glslName, type) &&
+                                 type == DATA_TYPE_MAT4;
+    ValueMap discarded;
+    generator.CheckBuiltInUniform(glslName, stage, staysUndeclared ? discarded : uniformMap);
     out += glslName;
 }
 

@@ -147,6 +147,8 @@ bool CGLSLGenerator::GenerateShader(const std::shared_ptr<SAstZIRADescriptor>& s
                                     const DefineMap& defines) {
     if (!CheckShaderGiven(*this, shader))
         return false;
+    if (!graph)
+        return Fail(*this, "The graphics device is null.\n");
     shaderDescriptor->name = shader->name;
     size_t generatedSize = 0;
     for (const auto& [drawPath, pass] : shader->passes) {

@@ -18,6 +18,8 @@ TEST(GLSLStages, ReportFailuresInnermostFirstAndKeepEarlierPasses) {
         {Pass("uniform vertex { mat4 m; }"), "mat4 cannot be used in Uniform. / UniformName: m\n" + failed("Uniform")},
         {Pass("shader fragment { x = ORV_MATRIX_W; }"),
          "mat4 cannot be used in Uniform. / UniformName: ORV_MATRIX_W_fragment\n" + failed("Uniform")},
+        {Pass("shader fragment { void main() {\n#if A\nx = ORV_MATRIX_V;\n#endif\nx = ORV_MATRIX_V; } }"),
+         "mat4 cannot be used in Uniform. / UniformName: ORV_MATRIX_V_fragment\n" + failed("Uniform")},
         {Pass("uniform vertex { vec4 k = false; }"),
          "A uniform cannot be initialised with true or false. / UniformName: k\n" + failed("Uniform")},
     };
@@ -27,6 +29,29 @@ TEST(GLSLStages, ReportFailuresInnermostFirstAndKeepEarlierPasses) {
         EXPECT_EQ(result.messages, expected) << pass;
         EXPECT_EQ(result.shader.renderPasses.size(), 1u);
     }
+}
+
+TEST(GLSLStages, AMatrixUnderAConditionalIsLeftUndeclaredInTheFragmentStage) {
+    const SGLSL result =
+        ToGLSL(Shader(Pass("shader fragment { void main() {\n#ifdef ZIRA_PLATFORM_UNITY\n#if 1\n#endif\n"
+                           "color = ORV_MATRIX_V[0];\n#else\ncolor = ORV_LIGHT_COLOR;\n#endif\n} }")));
+    ASSERT_TRUE(result.succeeded) << result.messages;
+    EXPECT_EQ(Count(result.GetStage(STAGE_FRAGMENT).text, "ORV_MATRIX_V_fragment"), 1u);
+    EXPECT_EQ(result.GetStage(STAGE_FRAGMENT).uniforms.size(), 1u);
+    ValidateGLSL(result.shader);
+}
+
+TEST(Generators, ReportANullDeviceOrPass) {
+    const auto shader = ParseShader(Shader(Pass()));
+    const auto getMessages = [&](CShaderGenerator&& generator) {
+        EXPECT_FALSE(generator.Build(shader, {}, {}, {}));
+        return Join(generator.GetCompileStatus()->errors);
+    };
+    EXPECT_EQ(getMessages(CGLSLGenerator(nullptr)), "The graphics device is null.\n");
+    graphgl::CGraph device;
+    shader->passes[0].second = nullptr;
+    EXPECT_EQ(getMessages(CGLSLGenerator(&device)), "A pass descriptor is null.\n");
+    EXPECT_EQ(getMessages(CShaderLabGenerator(&device)), "A pass descriptor is null.\n");
 }
 
 TEST(GLSLStages, AKeywordIsEnabledByItsKeyAlone) {
