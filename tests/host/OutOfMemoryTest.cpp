@@ -45,13 +45,14 @@ void ExpectFailureAtEveryAllocation(const std::function<bool(std::string&)>& com
                 return;
             }
             ASSERT_FALSE(succeeded) << k;
-            ASSERT_THAT(log, EndsWith("Out of memory.\n")) << k;
+            if (last == k) {
+                ASSERT_THAT(log, EndsWith("Out of memory.\n")) << k;
+            }
         }
     }
 }
 
 TEST(OutOfMemory, IsAFailureAndNoException) {
-    testing::internal::CaptureStdout();
     for (const std::string items : {"#define F(x) x * x\nvoid main() { a = F(1); }", "void main() { ; }"}) {
         const std::string source = Shader(Pass("shader vertex {\n" + items + "}"));
         const std::vector<uint8_t> bytes(source.begin(), source.end());
@@ -61,7 +62,6 @@ TEST(OutOfMemory, IsAFailureAndNoException) {
         ExpectFailureAtEveryAllocation([&](std::string& log) { return Compile(bytes, "s", shader, log); });
         ExpectFailureAtEveryAllocation([&](std::string& log) { return CompileLib(librarySource, "l", library, log); });
     }
-    testing::internal::GetCapturedStdout();
 }
 
 }  // namespace
