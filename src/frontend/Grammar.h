@@ -44,6 +44,14 @@ inline constexpr SOperator kOperators[] = {
 };
 // clang-format on
 
+/// The rows of a level stand together, from this one on.
+constexpr size_t FindFirstOperator(ELevel level) {
+    size_t row = 0;
+    while (kOperators[row].level != level)
+        ++row;
+    return row;
+}
+
 inline constexpr auto kOperatorsByKind = [] {
     std::array<SOperator, NODE_BOOL + 1> byKind{};
     for (const SOperator& row : kOperators)

@@ -9,10 +9,11 @@ ENodeType CShaderParser::ConsumeOperator() {
     if (tokenStorage->IsExhausted())
         return NODE_NONE;
     const std::string_view text = tokenStorage->GetToken().text;
-    for (const SOperator& row : kOperators) {
-        if (row.level == level && row.spelling == text) {
+    constexpr size_t first = FindFirstOperator(level);
+    for (size_t i = first; i < std::size(kOperators) && kOperators[i].level == level; ++i) {
+        if (kOperators[i].spelling == text) {
             tokenStorage->ReadNext();
-            return row.kind;
+            return kOperators[i].kind;
         }
     }
     return NODE_NONE;
